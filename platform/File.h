@@ -20,7 +20,7 @@ public:
   File& operator=(File&& other) noexcept;
 
   bool Open(const char* path, Mode mode);
-  bool Create(const char* path);  // creates or empties, opened for reading and writing
+  bool Create(const char* path); // creates or empties, opened for reading and writing
   void Close();
   bool IsOpen() const;
 
@@ -29,26 +29,36 @@ public:
   std::int64_t WriteAt(std::uint64_t offset, const void* buffer, std::size_t count);
   std::int64_t Size();
   bool Truncate(std::uint64_t size);
-  bool Flush();  // to the disk, not only to the system's cache
+  bool Flush(); // to the disk, not only to the system's cache
 
   // Byte-range locks between processes; TryLock fails at once when another process holds
   // an overlapping range.
   bool TryLock(std::uint64_t offset, std::uint64_t length);
   bool Unlock(std::uint64_t offset, std::uint64_t length);
 
-  int LastError() const { return m_error; }  // errno or GetLastError() of the last failure
+  int LastError() const { return m_error; } // errno or GetLastError() of the last failure
 
 private:
   std::intptr_t m_handle = -1;
   int m_error = 0;
+  bool m_writable = false;
 };
+
+// <windows.h> names a macro ReplaceFile; included before this header it is undone here, and
+// included after it the call turns into ReplaceFileA, which forwards below.
+#ifdef ReplaceFile
+#undef ReplaceFile
+#endif
 
 bool FileExists(const char* path);
 bool RemoveFile(const char* path, int* error = nullptr);
 // Moves source over target in one step (the target is either old or new, never torn) and
 // writes it through. Retries briefly while another process holds the target open.
 bool ReplaceFile(const char* source, const char* target, int* error = nullptr);
+inline bool ReplaceFileA(const char* source, const char* target, int* error = nullptr) {
+  return ReplaceFile(source, target, error);
+}
 // The system's text for an error code, without a trailing line break.
 std::string ErrorText(int code);
 
-}  // namespace zt
+} // namespace zt
