@@ -1,0 +1,67 @@
+// PlanReader.h - reading a plan file back into the model: the action tag, the default line
+// and the entries, each entry with the action text that the entry list shows.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "plan/PlanModel.h"
+#include "plan/PlanTexts.h"
+
+// Finds the name listed with a group or key number, or nullptr when none is listed.
+using NameLookup = std::function<const char*(int number)>;
+
+// What the main window decides about reading: the start mode of an alarm plan, the texts in
+// use, the two directories, and the year that stands in for a blank year (0: this year).
+struct ReadSettings {
+  int startMode = -1;
+  const PlanTexts* texts = nullptr;
+  NameLookup groups;
+  NameLookup keys;
+  int currentYear = 0;
+};
+
+// How a default line shows in the default-action panel.
+struct DefaultActionView {
+  enum class Field { None, Group, Key, Mailbox, Text };
+  enum class Combo { None, Group, Key };
+  Field field = Field::None; // the member that receives text (or mailbox)
+  std::string text;
+  int mailbox = 0;
+  Combo combo = Combo::None; // the selector to enable or disable
+  bool comboEnabled = false;
+  int checkWeekplan = -1; // -1 leaves "Check weekplan as default" as it is
+};
+
+// Receives what the reader finds, line by line.
+class PlanReadSink {
+public:
+  virtual ~PlanReadSink() = default;
+  virtual void OnDefaultAction(const DefaultActionView& view) = 0;
+  // An ordinary entry has been stored in this slot (1..) of the week or schedule table.
+  virtual void OnEntry(int slot) = 0;
+  virtual void OnLineDone() {}
+};
+
+// planFamily from planPath (lower-cased in place), and for tagged families actionKind and
+// actionTag from the first tag in the file's entry lines.
+void ReadActionTag(PlanModel& model);
+// Steps after the family: the tag from the bytes of the file, "KEY" for an untagged alarm plan.
+void ReadActionTagText(PlanModel& model, const std::string& text);
+
+// Empties the table of the plan kind, the comments and the excess record, then reads
+// planPath. Returns false when the file cannot be opened (the model then stays empty).
+bool LoadPlanFile(PlanModel& model, bool weekPlan, const ReadSettings& settings,
+                  PlanReadSink& sink);
+
+// The same over the bytes of a plan file (for tests and the fuzz target); empties first too.
+void LoadPlanText(PlanModel& model, bool weekPlan, const std::string& text,
+                  const ReadSettings& settings, PlanReadSink& sink);
+
+// One entry line (without its line end) into the model; the default line goes to the
+// default-action view. The line is split in place.
+void ParsePlanLine(PlanModel& model, bool weekPlan, char* line, const ReadSettings& settings,
+                   PlanReadSink& sink);
+
+// Reads a whole file; false when it cannot be opened.
+bool ReadWholeFile(const char* path, std::string& text);
