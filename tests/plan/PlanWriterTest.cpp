@@ -156,8 +156,9 @@ TEST(PlanTemplateTest, CreatesTheTemplatesAndLowerCasesTheName) {
     ASSERT_TRUE(CreatePlanFile(model, c.week).Ok()) << c.name;
     EXPECT_STREQ(c.file, model.planPath);
     std::string bytes = ReadBytes(c.file);
-    if (c.text)
+    if (c.text) {
       EXPECT_EQ(c.text, bytes);
+    }
     EXPECT_EQ(bytes, PlanTemplate(c.name, c.week != 0));
   }
   EXPECT_NE(std::string::npos, ReadBytes("office.ztw").find("\r\n0 , 00:00 - 00:00 , ;"));
