@@ -1,0 +1,289 @@
+// FieldValue.cpp - conversions between a field's stored bytes and text or numbers.
+#include "dbf/FieldValue.h"
+
+#include "dbf/Header.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace zt {
+namespace dbf {
+
+namespace {
+
+std::int64_t ReadLe64(const unsigned char* p) {
+  std::uint64_t v = 0;
+  for (int i = 7; i >= 0; --i)
+    v = v << 8 | p[i];
+  std::int64_t result;
+  std::memcpy(&result, &v, sizeof result);
+  return result;
+}
+
+void WriteLe64(unsigned char* p, std::uint64_t value) {
+  for (int i = 0; i < 8; ++i)
+    p[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+std::int32_t ClampToInt(double value) {
+  if (std::isnan(value))
+    return 0;
+  if (value >= 2147483647.0)
+    return std::numeric_limits<std::int32_t>::max();
+  if (value <= -2147483648.0)
+    return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(value);
+}
+
+void Put(char* out, std::size_t size, const char* text, std::size_t length) {
+  std::size_t n = length < size - 1 ? length : size - 1;
+  std::memcpy(out, text, n);
+  out[n] = '\0';
+}
+
+// Julian day number to the civil date (proleptic Gregorian).
+void CivilFromJulian(std::int64_t jd, int* year, int* month, int* day) {
+  std::int64_t a = jd + 32044;
+  std::int64_t b = (4 * a + 3) / 146097;
+  std::int64_t c = a - 146097 * b / 4;
+  std::int64_t d = (4 * c + 3) / 1461;
+  std::int64_t e = c - 1461 * d / 4;
+  std::int64_t m = (5 * e + 2) / 153;
+  *day = static_cast<int>(e - (153 * m + 2) / 5 + 1);
+  *month = static_cast<int>(m + 3 - 12 * (m / 10));
+  *year = static_cast<int>(100 * b + d - 4800 + m / 10);
+}
+
+// Right-aligns text in the field, or fills it with '*' when it does not fit.
+void StoreRightAligned(unsigned char* dst, std::size_t width, const char* text,
+                       std::size_t length) {
+  if (length > width) {
+    std::memset(dst, '*', width);
+    return;
+  }
+  std::memset(dst, ' ', width - length);
+  std::memcpy(dst + (width - length), text, length);
+}
+
+} // namespace
+
+std::int32_t LeadingInteger(const char* text, std::size_t length) {
+  std::size_t i = 0;
+  while (i < length && text[i] == ' ')
+    ++i;
+  bool negative = false;
+  if (i < length && (text[i] == '-' || text[i] == '+'))
+    negative = text[i++] == '-';
+  std::int64_t value = 0;
+  for (; i < length && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > 2147483648LL)
+      value = 2147483648LL; // saturates; the clamp below gives the limit
+  }
+  if (negative)
+    value = -value;
+  if (value > std::numeric_limits<std::int32_t>::max())
+    return std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(value);
+}
+
+void FieldText(const FieldLayout& field, const unsigned char* record, char* out, std::size_t size) {
+  const unsigned char* p = record + field.offset;
+  char text[48];
+  int n = 0;
+  switch (field.kind) {
+  case FieldKind::Character:
+  case FieldKind::Numeric:
+  case FieldKind::Date:
+  case FieldKind::Logical:
+  case FieldKind::MemoText:
+    Put(out, size, reinterpret_cast<const char*>(p), field.storedWidth);
+    return;
+  case FieldKind::VarText: {
+    // A length byte is a control character below the width; full-width text ends printable.
+    std::size_t length = field.storedWidth;
+    if (length > 0 && p[length - 1] < 0x20 && p[length - 1] < length - 1)
+      length = p[length - 1];
+    Put(out, size, reinterpret_cast<const char*>(p), length);
+    return;
+  }
+  case FieldKind::BinaryInt: {
+    std::uint32_t u = ReadLe32(p);
+    std::int32_t v;
+    std::memcpy(&v, &u, sizeof v);
+    n = std::snprintf(text, sizeof text, "%ld", static_cast<long>(v));
+    break;
+  }
+  case FieldKind::Currency: {
+    std::int64_t v = ReadLe64(p);
+    std::uint64_t magnitude =
+        v < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    n = std::snprintf(text, sizeof text, "%s%llu.%04u", v < 0 ? "-" : "",
+                      static_cast<unsigned long long>(magnitude / 10000),
+                      static_cast<unsigned>(magnitude % 10000));
+    break;
+  }
+  case FieldKind::Double: {
+    std::int64_t bits = ReadLe64(p);
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    n = std::snprintf(text, sizeof text, "%.17g", v);
+    break;
+  }
+  case FieldKind::DateTime: {
+    std::uint32_t jd = ReadLe32(p), ms = ReadLe32(p + 4);
+    if (jd == 0 && ms == 0)
+      break; // an empty date-time
+    int year, month, day;
+    CivilFromJulian(jd, &year, &month, &day);
+    ms %= 86400000u;
+    n = std::snprintf(text, sizeof text, "%04d%02d%02d%02u%02u%02u", year % 10000, month, day,
+                      ms / 3600000u, ms / 60000u % 60u, ms / 1000u % 60u);
+    break;
+  }
+  case FieldKind::Bytes: {
+    static const char hex[] = "0123456789ABCDEF";
+    std::size_t room = size - 1;
+    std::size_t i = 0;
+    for (; i < field.storedWidth && 2 * i + 2 <= room; ++i) {
+      out[2 * i] = hex[p[i] >> 4];
+      out[2 * i + 1] = hex[p[i] & 15];
+    }
+    out[2 * i] = '\0';
+    return;
+  }
+  }
+  Put(out, size, text, n > 0 ? static_cast<std::size_t>(n) : 0);
+}
+
+std::int32_t FieldInteger(const FieldLayout& field, const unsigned char* record) {
+  const unsigned char* p = record + field.offset;
+  switch (field.kind) {
+  case FieldKind::Logical: {
+    const unsigned char c = field.storedWidth > 0 ? p[0] : ' ';
+    return c == 'T' || c == 't' || c == 'Y' || c == 'y' ? 1 : 0;
+  }
+  case FieldKind::BinaryInt: {
+    std::uint32_t u = ReadLe32(p);
+    std::int32_t v;
+    std::memcpy(&v, &u, sizeof v);
+    return v;
+  }
+  case FieldKind::Currency:
+    return ClampToInt(static_cast<double>(ReadLe64(p) / 10000));
+  case FieldKind::Double: {
+    std::int64_t bits = ReadLe64(p);
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return ClampToInt(v);
+  }
+  case FieldKind::DateTime:
+  case FieldKind::Bytes:
+    return 0;
+  default:
+    return LeadingInteger(reinterpret_cast<const char*>(p), field.storedWidth);
+  }
+}
+
+bool StoreText(const FieldLayout& field, unsigned char* record, const char* text) {
+  unsigned char* dst = record + field.offset;
+  const std::size_t width = field.storedWidth;
+  std::size_t length = std::strlen(text);
+  switch (field.kind) {
+  case FieldKind::Character:
+  case FieldKind::VarText:
+  case FieldKind::Date: {
+    std::size_t n = length < width ? length : width;
+    std::memcpy(dst, text, n);
+    std::memset(dst + n, ' ', width - n);
+    return true;
+  }
+  case FieldKind::Logical:
+    if (width > 0)
+      dst[0] = static_cast<unsigned char>(length > 0 ? text[0] : ' ');
+    return true;
+  case FieldKind::Numeric:
+  case FieldKind::MemoText: {
+    while (length > 0 && text[length - 1] == ' ')
+      --length;
+    while (length > 0 && *text == ' ') {
+      ++text;
+      --length;
+    }
+    StoreRightAligned(dst, width, text, length);
+    return true;
+  }
+  case FieldKind::BinaryInt:
+  case FieldKind::Currency:
+  case FieldKind::Double:
+    return StoreNumber(field, record, std::strtod(text, nullptr));
+  case FieldKind::DateTime:
+  case FieldKind::Bytes:
+    return false;
+  }
+  return false;
+}
+
+bool StoreNumber(const FieldLayout& field, unsigned char* record, double value) {
+  unsigned char* dst = record + field.offset;
+  char text[400];
+  switch (field.kind) {
+  case FieldKind::Numeric: {
+    if (!std::isfinite(value)) {
+      std::memset(dst, '*', field.storedWidth);
+      return true;
+    }
+    int n = std::snprintf(text, sizeof text, "%.*f", static_cast<int>(field.decimals), value);
+    std::size_t length = n > 0 && static_cast<std::size_t>(n) < sizeof text
+                             ? static_cast<std::size_t>(n)
+                             : field.storedWidth + 1;
+    StoreRightAligned(dst, field.storedWidth, text, length);
+    return true;
+  }
+  case FieldKind::Character:
+  case FieldKind::VarText:
+  case FieldKind::Date:
+  case FieldKind::MemoText: {
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
+      std::snprintf(text, sizeof text, "%.0f", value);
+    else
+      std::snprintf(text, sizeof text, "%.15g", value);
+    return StoreText(field, record, text);
+  }
+  case FieldKind::Logical:
+    if (field.storedWidth > 0)
+      dst[0] = value != 0 ? 'T' : 'F';
+    return true;
+  case FieldKind::BinaryInt: {
+    std::int32_t v = ClampToInt(value);
+    std::uint32_t u;
+    std::memcpy(&u, &v, sizeof u);
+    WriteLe32(dst, u);
+    return true;
+  }
+  case FieldKind::Currency: {
+    double scaled = std::round(value * 10000.0);
+    std::int64_t v = 0;
+    if (std::isfinite(scaled) && std::fabs(scaled) < 9.2e18)
+      v = static_cast<std::int64_t>(scaled);
+    WriteLe64(dst, static_cast<std::uint64_t>(v));
+    return true;
+  }
+  case FieldKind::Double: {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    WriteLe64(dst, bits);
+    return true;
+  }
+  case FieldKind::DateTime:
+  case FieldKind::Bytes:
+    return false;
+  }
+  return false;
+}
+
+} // namespace dbf
+} // namespace zt

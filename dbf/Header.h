@@ -1,0 +1,45 @@
+// Header.h - reading and checking a table's header: the sizes, the field descriptors and how
+// many whole records the file really holds.
+#pragma once
+
+#include "dbf/Context.h"
+#include "dbf/FieldLayout.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace zt {
+namespace dbf {
+
+const std::size_t kPrologSize = 32;     // fixed part of every header
+const std::size_t kDescriptorSize = 32; // one field descriptor
+const std::size_t kBacklinkSize = 263;  // Visual FoxPro's database container path
+const unsigned char kHeaderEnd = 0x0D;
+const unsigned char kFileEnd = 0x1A;
+
+struct Layout {
+  std::uint8_t version = 0;
+  std::uint8_t codepage = 0;
+  std::uint32_t headerLength = 0;
+  std::uint32_t recordLength = 0;
+  std::uint32_t recordCount = 0; // whole records present, at most what the header says
+  std::vector<FieldLayout> fields;
+};
+
+// The header length stored in the first bytes of a table (at least kPrologSize available).
+std::uint32_t StoredHeaderLength(const unsigned char* prolog);
+
+// Checks the header (header bytes, as many as StoredHeaderLength says, or fewer if the file is
+// shorter) against itself and the file size and fills layout. Trusts nothing in the bytes.
+Failure ParseHeader(const unsigned char* header, std::size_t length, std::uint64_t fileSize,
+                    Layout* layout);
+
+// Whole records that fit between the header and the end of the file, at most claimed.
+std::uint32_t WholeRecords(const Layout& layout, std::uint32_t claimed, std::uint64_t fileSize);
+
+std::uint32_t ReadLe32(const unsigned char* p);
+void WriteLe32(unsigned char* p, std::uint32_t value);
+
+} // namespace dbf
+} // namespace zt

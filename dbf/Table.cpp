@@ -1,0 +1,452 @@
+// Table.cpp - opening, creating and closing tables, their fields, moving between records and
+// reading values.
+#include "dbf/TableData.h"
+
+#include "dbf/FieldValue.h"
+
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <new>
+
+namespace zt {
+namespace dbf {
+
+namespace {
+
+const std::size_t kWindowBytes = 64 * 1024;
+
+char Upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::uint32_t NameHash(const char* name) {
+  std::uint32_t h = 2166136261u;
+  for (; *name; ++name)
+    h = (h ^ static_cast<unsigned char>(Upper(*name))) * 16777619u;
+  return h;
+}
+
+bool SameName(const char* a, const char* b) {
+  for (; *a && Upper(*a) == Upper(*b); ++a, ++b) {
+  }
+  return *a == '\0' && *b == '\0';
+}
+
+void SetFailure(Context* context, Failure failure, int systemError = 0) {
+  ContextValue(context, kLastFailure) = static_cast<std::uint32_t>(failure);
+  ContextValue(context, kLastSystemError) = static_cast<std::uint32_t>(systemError);
+}
+
+// Field names end at the first terminator; blanks some writers pad them with are dropped.
+void TidyName(char* name) {
+  std::size_t n = std::strlen(name);
+  while (n > 0 && name[n - 1] == ' ')
+    name[--n] = '\0';
+}
+
+// Sets up everything after the header has been accepted; the first record becomes current.
+Failure Prepare(Table* table) {
+  Layout& layout = table->layout;
+  table->fields.resize(layout.fields.size());
+  std::size_t slots = 8;
+  while (slots < 2 * layout.fields.size())
+    slots *= 2;
+  table->nameSlots.assign(slots, 0);
+  for (std::size_t i = 0; i < layout.fields.size(); ++i) {
+    Field& field = table->fields[i];
+    field.table = table;
+    field.layout = layout.fields[i];
+    TidyName(field.layout.name);
+    // Only the first of equal names is found by name, as in the table's own order.
+    std::size_t slot = NameHash(field.layout.name) & (slots - 1);
+    bool duplicate = false;
+    while (table->nameSlots[slot] != 0 && !duplicate) {
+      duplicate =
+          SameName(table->fields[table->nameSlots[slot] - 1].layout.name, field.layout.name);
+      slot = (slot + 1) & (slots - 1);
+    }
+    if (!duplicate)
+      table->nameSlots[slot] = static_cast<std::uint32_t>(i + 1);
+  }
+  table->record.assign(layout.recordLength, ' ');
+  MakeBlank(table, table->record.data());
+  table->selectedOrder = &table->naturalOrder;
+  if (ContextValue(table->context, kExclusive) != 0) {
+    table->exclusive = true;
+    if (!LockWholeTable(table))
+      return Failure::InUse;
+  }
+  if (layout.recordCount > 0) {
+    if (!LoadRecord(table, 1))
+      return Failure::System;
+    table->current = 1;
+  }
+  return Failure::None;
+}
+
+Failure ReadHeader(Table* table) {
+  std::int64_t size = table->file.Size();
+  if (size < 0)
+    return Failure::System;
+  unsigned char prolog[kPrologSize];
+  std::int64_t got = table->file.ReadAt(0, prolog, sizeof prolog);
+  if (got < 0)
+    return Failure::System;
+  if (got < static_cast<std::int64_t>(kPrologSize))
+    return Failure::TooShort;
+  std::vector<unsigned char> header(StoredHeaderLength(prolog));
+  if (header.size() < kPrologSize)
+    header.resize(kPrologSize);
+  got = table->file.ReadAt(0, header.data(), header.size());
+  if (got < 0)
+    return Failure::System;
+  return ParseHeader(header.data(), static_cast<std::size_t>(got), static_cast<std::uint64_t>(size),
+                     &table->layout);
+}
+
+bool ValidName(const char* name) {
+  std::size_t n = name ? std::strlen(name) : 0;
+  if (n == 0 || n > 10)
+    return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (name[i] == ' ' || static_cast<unsigned char>(name[i]) < 0x21)
+      return false;
+  return true;
+}
+
+// The descriptor bytes of one field to create, or false when the definition is invalid.
+bool Describe(const FIELD4INFO& info, unsigned char* d, std::uint32_t* width) {
+  if (!ValidName(info.name))
+    return false;
+  unsigned w = info.width, dec = 0;
+  switch (info.type) {
+  case 'C':
+    if (w < 1 || w > 254)
+      return false;
+    break;
+  case 'N':
+  case 'F':
+    dec = info.decimals;
+    if (w < 1 || w > 20 || (dec > 0 && dec + 2 > w))
+      return false;
+    break;
+  case 'D':
+    w = 8;
+    break;
+  case 'L':
+    w = 1;
+    break;
+  case 'M':
+    w = 10;
+    break;
+  default:
+    return false;
+  }
+  std::memset(d, 0, kDescriptorSize);
+  std::memcpy(d, info.name, std::strlen(info.name));
+  d[11] = static_cast<unsigned char>(info.type);
+  d[16] = static_cast<unsigned char>(w);
+  d[17] = static_cast<unsigned char>(dec);
+  *width = w;
+  return true;
+}
+
+// The header of a new, empty dBASE III table followed by its end mark.
+bool BuildEmptyTable(const FIELD4INFO* fields, std::vector<unsigned char>* bytes) {
+  std::size_t count = 0;
+  while (fields[count].name != nullptr)
+    ++count;
+  const std::size_t headerLength = kPrologSize + count * kDescriptorSize + 1;
+  if (headerLength > 0xFFFF)
+    return false;
+  bytes->assign(headerLength + 1, 0);
+  unsigned char* h = bytes->data();
+  std::uint32_t recordLength = 1;
+  for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t j = 0; j < i; ++j)
+      if (SameName(fields[i].name, fields[j].name))
+        return false;
+    std::uint32_t width = 0;
+    if (!Describe(fields[i], h + kPrologSize + i * kDescriptorSize, &width))
+      return false;
+    recordLength += width;
+  }
+  if (recordLength > 0xFFFF)
+    return false;
+  h[0] = 0x03;
+  std::time_t now = std::time(nullptr);
+  const std::tm* today = std::localtime(&now);
+  h[1] = static_cast<unsigned char>(today ? today->tm_year : 0);
+  h[2] = static_cast<unsigned char>(today ? today->tm_mon + 1 : 1);
+  h[3] = static_cast<unsigned char>(today ? today->tm_mday : 1);
+  h[8] = static_cast<unsigned char>(headerLength);
+  h[9] = static_cast<unsigned char>(headerLength >> 8);
+  h[10] = static_cast<unsigned char>(recordLength);
+  h[11] = static_cast<unsigned char>(recordLength >> 8);
+  h[headerLength - 1] = kHeaderEnd;
+  h[headerLength] = kFileEnd;
+  return true;
+}
+
+Table* Finish(Context* context, std::unique_ptr<Table> table, Failure failure) {
+  if (failure != Failure::None) {
+    SetFailure(context, failure, failure == Failure::System ? table->file.LastError() : 0);
+    return nullptr;
+  }
+  SetFailure(context, Failure::None);
+  return table.release();
+}
+
+} // namespace
+
+void MakeBlank(const Table* table, unsigned char* record) {
+  std::memset(record + 1, ' ', table->layout.recordLength - 1);
+  for (const FieldLayout& field : table->layout.fields) {
+    switch (field.kind) {
+    case FieldKind::BinaryInt:
+    case FieldKind::Currency:
+    case FieldKind::Double:
+    case FieldKind::DateTime:
+    case FieldKind::Bytes:
+      std::memset(record + field.offset, 0, field.storedWidth);
+      break;
+    default:
+      break;
+    }
+  }
+}
+
+Table* OpenTable(Context* context, const char* path) try {
+  std::unique_ptr<Table> table(new Table);
+  table->context = context;
+  // A table others may write is opened for writing too; a read-only file still reads.
+  table->writable =
+      ContextValue(context, kReadOnly) == 0 && table->file.Open(path, File::Mode::ReadWrite);
+  if (!table->writable && !table->file.Open(path, File::Mode::Read))
+    return Finish(context, std::move(table), Failure::System);
+  Failure failure = ReadHeader(table.get());
+  if (failure == Failure::None)
+    failure = Prepare(table.get());
+  return Finish(context, std::move(table), failure);
+} catch (const std::bad_alloc&) {
+  SetFailure(context, Failure::OutOfMemory);
+  return nullptr;
+}
+
+Table* CreateTable(Context* context, const char* path, const FIELD4INFO* fields,
+                   const void* reserved) try {
+  std::vector<unsigned char> bytes;
+  if (fields == nullptr || reserved != nullptr || !BuildEmptyTable(fields, &bytes)) {
+    SetFailure(context, Failure::BadDefinition);
+    return nullptr;
+  }
+  std::unique_ptr<Table> table(new Table);
+  table->context = context;
+  if (!table->file.Create(path))
+    return Finish(context, std::move(table), Failure::System);
+  table->writable = true;
+  if (table->file.WriteAt(0, bytes.data(), bytes.size()) !=
+      static_cast<std::int64_t>(bytes.size())) {
+    int error = table->file.LastError();
+    table->file.Close();
+    RemoveFile(path);
+    SetFailure(context, Failure::System, error);
+    return nullptr;
+  }
+  table->unsynced = true;
+  Failure failure = ParseHeader(bytes.data(), bytes.size(), bytes.size(), &table->layout);
+  if (failure == Failure::None)
+    failure = Prepare(table.get());
+  return Finish(context, std::move(table), failure);
+} catch (const std::bad_alloc&) {
+  SetFailure(context, Failure::OutOfMemory);
+  return nullptr;
+}
+
+void CloseTable(Table* table) {
+  if (table == nullptr)
+    return;
+  WriteRecord(table);
+  WriteHeader(table);
+  delete table; // closing the file releases its locks
+}
+
+std::uint32_t FieldCount(const Table* table) {
+  if (table == nullptr)
+    return 0;
+  return static_cast<std::uint32_t>(table->fields.size());
+}
+
+Field* FieldByNumber(Table* table, std::uint32_t number) {
+  if (table == nullptr || number < 1 || number > table->fields.size())
+    return nullptr;
+  return &table->fields[number - 1];
+}
+
+std::uint32_t FieldWidth(const Field* field) {
+  return field ? field->layout.width : 0;
+}
+const char* FieldName(const Field* field) {
+  return field ? field->layout.name : "";
+}
+char FieldType(const Field* field) {
+  return field ? field->layout.type : '\0';
+}
+std::uint8_t TableVersion(const Table* table) {
+  return table->layout.version;
+}
+
+int FieldNumber(const Table* table, const char* name) {
+  if (table == nullptr || name == nullptr)
+    return 0;
+  const std::size_t mask = table->nameSlots.size() - 1;
+  for (std::size_t slot = NameHash(name) & mask;; slot = (slot + 1) & mask) {
+    std::uint32_t index = table->nameSlots[slot];
+    if (index == 0)
+      return 0;
+    if (SameName(table->fields[index - 1].layout.name, name))
+      return static_cast<int>(index);
+  }
+}
+
+Order* SelectableOrder(Table* table) {
+  return table ? &table->naturalOrder : nullptr;
+}
+void SelectOrder(Table* table, Order* order) {
+  if (table == nullptr)
+    return;
+  table->selectedOrder = order ? order : &table->naturalOrder;
+}
+
+void DropWindow(Table* table) {
+  table->windowCount = 0;
+}
+
+bool LoadRecord(Table* table, std::uint32_t number) {
+  const std::uint32_t length = table->layout.recordLength;
+  if (number == 0 || number > table->layout.recordCount)
+    return false;
+  if (number < table->windowFirst || number - table->windowFirst >= table->windowCount) {
+    std::size_t span = kWindowBytes / length;
+    if (span < 1)
+      span = 1;
+    std::size_t left = table->layout.recordCount - number + 1;
+    if (span > left)
+      span = left;
+    table->window.resize(span * length);
+    std::int64_t got =
+        table->file.ReadAt(table->layout.headerLength + std::uint64_t(number - 1) * length,
+                           table->window.data(), table->window.size());
+    table->windowFirst = number;
+    table->windowCount = got > 0 ? static_cast<std::uint32_t>(got / length) : 0;
+    if (table->windowCount == 0)
+      return false; // the file was cut short since it was opened
+  }
+  std::memcpy(table->record.data(),
+              table->window.data() + std::size_t(number - table->windowFirst) * length, length);
+  return true;
+}
+
+void RefreshCount(Table* table) {
+  unsigned char count[4];
+  std::int64_t size = table->file.Size();
+  if (size < 0 || table->file.ReadAt(4, count, sizeof count) != 4)
+    return;
+  table->layout.recordCount =
+      WholeRecords(table->layout, ReadLe32(count), static_cast<std::uint64_t>(size));
+}
+
+int GoTo(Table* table, std::uint32_t record) {
+  if (table == nullptr)
+    return 1;
+  if (record == 0 || record > table->layout.recordCount) {
+    RefreshCount(table); // another process may have appended it
+    if (record == 0 || record > table->layout.recordCount)
+      return 1;
+  }
+  if (record == table->current)
+    return 0;
+  WriteRecord(table);
+  if (!LoadRecord(table, record))
+    return 1;
+  table->current = record;
+  return 0;
+}
+
+namespace {
+int GoEnd(Table* table, bool last) {
+  if (table == nullptr)
+    return 1;
+  WriteRecord(table);
+  RefreshCount(table);
+  DropWindow(table); // a new scan sees what others wrote
+  const std::uint32_t count = table->layout.recordCount;
+  if (count == 0) {
+    table->current = 0;
+    table->record[0] = ' ';
+    MakeBlank(table, table->record.data());
+    return 0;
+  }
+  const std::uint32_t target = last ? count : 1;
+  if (!LoadRecord(table, target))
+    return 1;
+  table->current = target;
+  return 0;
+}
+} // namespace
+
+int GoTop(Table* table) {
+  return GoEnd(table, false);
+}
+int GoBottom(Table* table) {
+  return GoEnd(table, true);
+}
+
+int Skip(Table* table, int count) {
+  if (table == nullptr)
+    return 1;
+  const std::int64_t records = table->layout.recordCount;
+  if (records == 0)
+    return 0;
+  std::int64_t target = static_cast<std::int64_t>(table->current) + count;
+  if (target < 1)
+    target = 1;
+  if (target > records)
+    target = records;
+  return GoTo(table, static_cast<std::uint32_t>(target));
+}
+
+std::uint32_t RecordNumber(const Table* table) {
+  return table ? table->current : 0;
+}
+
+std::uint32_t RecordCount(Table* table) {
+  if (table == nullptr)
+    return 0;
+  RefreshCount(table);
+  return table->layout.recordCount;
+}
+
+bool IsDeleted(const Table* table) {
+  return table != nullptr && table->current != 0 && table->record[0] == '*';
+}
+
+void CopyFieldText(const Field* field, char* buffer, std::size_t size) {
+  if (size == 0)
+    return;
+  if (field == nullptr) {
+    buffer[0] = '\0';
+    return;
+  }
+  FieldText(field->layout, field->table->record.data(), buffer, size);
+}
+
+std::int32_t FieldInteger(const Field* field) {
+  if (field == nullptr)
+    return 0;
+  return FieldInteger(field->layout, field->table->record.data());
+}
+
+} // namespace dbf
+} // namespace zt

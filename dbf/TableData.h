@@ -1,0 +1,67 @@
+// TableData.h - what an open table holds; shared by the files of the table layer only.
+#pragma once
+
+#include "dbf/Header.h"
+#include "dbf/Table.h"
+#include "platform/File.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace zt {
+namespace dbf {
+
+struct Field {
+  Table* table;
+  FieldLayout layout;
+};
+
+struct Order {};
+
+struct Table {
+  Context* context = nullptr;
+  File file;
+  bool writable = false;
+  bool exclusive = false;
+  Layout layout;
+  std::vector<Field> fields;
+  std::vector<std::uint32_t> nameSlots; // hash of the upper-cased name -> field index + 1
+
+  std::uint32_t current = 0;         // 0: no record (empty table)
+  std::vector<unsigned char> record; // the current record, deletion flag first
+  bool recordDirty = false;          // record changed and not yet written
+  bool headerDirty = false;          // date or count changed and not yet written
+  bool unsynced = false;             // written since the last flush to the disk
+  bool failed = false;               // a write failed since the last flush
+
+  // Records read ahead for sequential reading; dropped whenever another process's changes
+  // must be seen (a new scan from the top, a lock taken).
+  std::vector<unsigned char> window;
+  std::uint32_t windowFirst = 0;
+  std::uint32_t windowCount = 0;
+
+  bool tableLocked = false;
+  std::uint32_t lockedRecord = 0; // 0: none
+  Order naturalOrder;
+  Order* selectedOrder = nullptr;
+};
+
+// Locking (Locking.cpp).
+bool LockRange(Table* table, std::uint64_t offset, std::uint64_t length);
+void UnlockRange(Table* table, std::uint64_t offset, std::uint64_t length);
+bool LockWholeTable(Table* table);
+bool LockRecord(Table* table, std::uint32_t record);
+bool LockAppend(Table* table);
+void UnlockAppend(Table* table);
+void ReleaseLocks(Table* table);
+
+// Reading and writing records (Table.cpp).
+bool LoadRecord(Table* table, std::uint32_t number);
+void DropWindow(Table* table);
+void RefreshCount(Table* table);
+void WriteRecord(Table* table);
+void WriteHeader(Table* table);
+void MakeBlank(const Table* table, unsigned char* record);
+
+} // namespace dbf
+} // namespace zt
