@@ -8,6 +8,7 @@
 #include "resources/resource.h"
 
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include <cstdio>
@@ -52,13 +53,14 @@ void Columns(HWND dlg, std::initializer_list<UINT> ids) {
 // The main window's panel for a text-or-mailbox plan showing the mailbox number.
 void MainMailbox(HWND d) {
   SetText(d, IDC_PLAN_GROUP, Text(IDS_WEEKPLAN_TITLE, "aa_demo.ztw"));
-  Show(d, {IDC_START_GROUP_RADIO, IDC_START_KEY_RADIO, IDC_START_OFFSET_RADIO,
-           IDC_EDIT_OFFSET_BUTTON, IDC_DEFAULT_KEY_COMBO, IDC_DEFAULT_GROUP_COMBO,
-           IDC_USE_DEFAULT_RADIO, IDC_CHECK_WEEKPLAN_RADIO, IDC_DEFAULT_TEXT_EDIT,
-           IDC_OFFSET_DEFAULT_LABEL},
+  Show(d,
+       {IDC_START_GROUP_RADIO, IDC_START_KEY_RADIO, IDC_START_OFFSET_RADIO, IDC_EDIT_OFFSET_BUTTON,
+        IDC_DEFAULT_KEY_COMBO, IDC_DEFAULT_GROUP_COMBO, IDC_USE_DEFAULT_RADIO,
+        IDC_CHECK_WEEKPLAN_RADIO, IDC_DEFAULT_TEXT_EDIT, IDC_OFFSET_DEFAULT_LABEL},
        false);
-  Show(d, {IDC_SET_BUTTON, IDC_DEFAULT_MAILBOX_EDIT, IDC_DEFAULT_MAILBOX_SPIN, IDC_TEXT_RADIO,
-           IDC_MAILBOX_RADIO, IDC_DEFAULT_LABEL},
+  Show(d,
+       {IDC_SET_BUTTON, IDC_DEFAULT_MAILBOX_EDIT, IDC_DEFAULT_MAILBOX_SPIN, IDC_TEXT_RADIO,
+        IDC_MAILBOX_RADIO, IDC_DEFAULT_LABEL},
        true);
   SetText(d, IDC_DEFAULT_LABEL, Text(IDS_DEFAULT_MAILBOX));
   CheckDlgButton(d, IDC_MAILBOX_RADIO, BST_CHECKED);
@@ -70,12 +72,14 @@ void MainMailbox(HWND d) {
 void MainAlarmWeek(HWND d) {
   SetText(d, IDC_PLAN_GROUP, Text(IDS_WEEKPLAN_TITLE, "zta_demo.ztw"));
   SetText(d, IDC_START_OFFSET_RADIO, Text(IDS_OFFSET_AT_NIGHT, "100"));
-  Show(d, {IDC_DEFAULT_TEXT_EDIT, IDC_OFFSET_DEFAULT_LABEL, IDC_TEXT_RADIO, IDC_MAILBOX_RADIO,
-           IDC_DEFAULT_MAILBOX_EDIT, IDC_DEFAULT_MAILBOX_SPIN, IDC_SET_BUTTON,
-           IDC_USE_DEFAULT_RADIO, IDC_CHECK_WEEKPLAN_RADIO, IDC_DEFAULT_GROUP_COMBO},
+  Show(d,
+       {IDC_DEFAULT_TEXT_EDIT, IDC_OFFSET_DEFAULT_LABEL, IDC_TEXT_RADIO, IDC_MAILBOX_RADIO,
+        IDC_DEFAULT_MAILBOX_EDIT, IDC_DEFAULT_MAILBOX_SPIN, IDC_SET_BUTTON, IDC_USE_DEFAULT_RADIO,
+        IDC_CHECK_WEEKPLAN_RADIO, IDC_DEFAULT_GROUP_COMBO},
        false);
-  Show(d, {IDC_DEFAULT_LABEL, IDC_START_GROUP_RADIO, IDC_START_KEY_RADIO, IDC_START_OFFSET_RADIO,
-           IDC_EDIT_OFFSET_BUTTON, IDC_DEFAULT_KEY_COMBO},
+  Show(d,
+       {IDC_DEFAULT_LABEL, IDC_START_GROUP_RADIO, IDC_START_KEY_RADIO, IDC_START_OFFSET_RADIO,
+        IDC_EDIT_OFFSET_BUTTON, IDC_DEFAULT_KEY_COMBO},
        true);
   SetText(d, IDC_DEFAULT_LABEL, Text(IDS_DEFAULT_ALARMKEY));
   EnableWindow(GetDlgItem(d, IDC_EDIT_OFFSET_BUTTON), FALSE);
@@ -183,7 +187,9 @@ const View views[] = {
     {"136-create-plan-names", IDD_CREATE_PLAN, CreatePlan},
 };
 
-INT_PTR CALLBACK Quiet(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+INT_PTR CALLBACK Quiet(HWND, UINT, WPARAM, LPARAM) {
+  return FALSE;
+}
 
 // Standard input is read on its own thread so that the windows keep being served meanwhile.
 DWORD WINAPI ReadInput(LPVOID thread) {
@@ -248,8 +254,7 @@ int main(int argc, char** argv) {
       if (current) {
         RECT r;
         GetWindowRect(current, &r);
-        printf("VIEW %s %ld %ld %ld %ld\n", views[next - 1].name, r.left, r.top, r.right,
-               r.bottom);
+        printf("VIEW %s %ld %ld %ld %ld\n", views[next - 1].name, r.left, r.top, r.right, r.bottom);
       } else {
         printf("START\n");
       }
