@@ -1,10 +1,10 @@
-# zt_add_test(NAME SOURCES ... [LIBS ...] [TIMEOUT s] [NO_MAIN])
+# zt_add_test(NAME SOURCES ... [LIBS ...] [TIMEOUT s] [NO_MAIN] [PROPERTIES name value ...])
 # One GoogleTest executable; its tests are listed at test time (under Wine for the Windows
 # builds) and named with the build's prefix, so one CTest run can hold host and win32 tests.
 include(GoogleTest)
 
 function(zt_add_test name)
-  cmake_parse_arguments(T "NO_MAIN" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "NO_MAIN" "TIMEOUT" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 60)
   endif()
@@ -23,5 +23,5 @@ function(zt_add_test name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES TIMEOUT ${T_TIMEOUT})
+    PROPERTIES TIMEOUT ${T_TIMEOUT} ${T_PROPERTIES})
 endfunction()

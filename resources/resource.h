@@ -176,6 +176,13 @@
 #define IDS_DEFAULT_CHECK_WEEKPLAN 180
 #define IDS_HOLIDAY 181
 #define IDS_WAIT_UNTIL_DAY 182
+// Start-up: a plan argument over the capacities is refused, naming the argument and the limit
+#define IDS_ARGUMENT_TOO_LONG 183
+#define IDS_PREFIX_NAME_TOO_LONG 184
+#define IDS_PLAN_FILE_NAME_TOO_LONG 185
+#define IDS_PLAN_NAME_TOO_LONG 186
+// Dialog toolkit: a field that must hold an integer does not
+#define IDS_ENTER_INTEGER 187
 
 // Plan files (190-209)
 #define IDS_PLAN_NOT_WRITTEN 190

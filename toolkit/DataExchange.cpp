@@ -1,10 +1,10 @@
 // DataExchange.cpp - the five exchange kinds.
 #include "toolkit/DataExchange.h"
 
+#include "resources/resource.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/MessageBoxes.h"
 #include "toolkit/Text.h"
-#include "toolkit/ToolkitTexts.h"
 
 #include <climits>
 
@@ -62,7 +62,7 @@ void DataExchange::Int(int id, int& value) {
     value = parsed;
     return;
   }
-  ShowWarning(LoadText(kIntegerMessageText), LoadText(kIntegerMessageCaption));
+  ShowWarning(LoadText(IDS_ENTER_INTEGER), LoadText(IDS_ERROR_CAPTION));
   Fail(field);
 }
 

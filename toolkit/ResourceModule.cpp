@@ -18,3 +18,8 @@ HINSTANCE FindResourceModule(UINT id, LPCSTR type) {
     return languageModule;
   return GetModuleHandleA(nullptr);
 }
+
+HICON LoadIconResource(UINT id) {
+  return LoadIconA(FindResourceModule(id, MAKEINTRESOURCEA(14) /* RT_GROUP_ICON */),
+                   MAKEINTRESOURCEA(id));
+}

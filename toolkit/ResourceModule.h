@@ -11,3 +11,6 @@ void SetResourceModule(HINSTANCE module);
 // The module that holds resource `id` of `type`: the language library when it has it, else the
 // executable, so a library without an icon or a layout still gets the built-in one.
 HINSTANCE FindResourceModule(UINT id, LPCSTR type);
+
+// Icon `id` from the module that holds it (FindResourceModule), in the system's large size.
+HICON LoadIconResource(UINT id);

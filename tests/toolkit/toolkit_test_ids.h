@@ -1,8 +1,11 @@
 // toolkit_test_ids.h - ids of the test-only string table and dialog layouts.
 #pragma once
 
-#define IDS_TEST_ERROR 104
-#define IDS_TEST_INTEGER 187
+#include "resources/resource.h"
+
+// The toolkit shows IDS_ENTER_INTEGER under IDS_ERROR_CAPTION.
+#define IDS_TEST_ERROR IDS_ERROR_CAPTION
+#define IDS_TEST_INTEGER IDS_ENTER_INTEGER
 #define IDS_TEST_TWO_LINES 200
 #define IDS_TEST_QUOTED 201
 #define IDS_TEST_TWICE 202

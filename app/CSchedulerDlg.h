@@ -1,0 +1,50 @@
+// CSchedulerDlg.h - the main window: plan selectors, default-action panel, entry list and
+// command buttons. Its operations are spread over files named for what they do; an addition
+// needs its declaration here, its file, and for a control event a line in OnCommand/OnNotify.
+#pragma once
+#include "toolkit/ComboBox.h"
+#include "toolkit/Dialog.h"
+#include "toolkit/ListView.h"
+
+#include <string>
+
+class CSchedulerDlg : public Dialog {
+public:
+  explicit CSchedulerDlg(HWND parent = nullptr);
+
+  // Members in the order of the exchange; radio groups hold a 0-based position or -1.
+  ComboBox m_groupCombo;      // 1057 default alarm-group selector
+  ComboBox m_keyCombo;        // 1058 default alarm-key selector
+  ListView m_entryList;       // 1004 entries of the current plan
+  ComboBox m_weekCombo;       // 1001 week-plan selector
+  ComboBox m_scheduleCombo;   // 1000 schedule-plan selector
+  std::string m_defaultText;  // 1044 free-text default action
+  std::string m_schedulePlan; // 1000 shown schedule plan file name
+  std::string m_weekPlan;     // 1001 shown week plan file name
+  int m_startMode = -1;       // 1048 group: alarmgroup, alarmkey, offset
+  std::string m_defaultKey;   // 1058 shown default alarm key
+  std::string m_defaultGroup; // 1057 shown default alarm group
+  int m_actionType = -1;      // 1066 group: text, mailbox
+  int m_defaultMailbox = 10;  // 1068 default mailbox number
+  int m_checkWeekplan = -1;   // 1077 group: default action, check weekplan
+  HICON m_hIcon;              // program icon 128
+
+  // Opens the About box and returns when it closes.
+  void OnAbout();
+
+protected:
+  BOOL OnInitDialog() override;
+  void DoDataExchange(DataExchange& dx) override;
+  bool OnCommand(WORD id, WORD code, HWND control) override;
+  bool OnSysCommand(WPARAM command, LPARAM lParam) override;
+  bool OnPaint() override;
+  HICON OnQueryDragIcon() override;
+
+private:
+  void ReadAlarmSettings();
+  void TakeStartPlans();
+};
+
+// Appends a separator and `text` as command `id` to the window's system menu; nothing when
+// `text` is empty (a language library without the entry).
+void AppendSystemMenuEntry(HWND window, unsigned id, const std::string& text);

@@ -1,0 +1,81 @@
+// SecondStartTest.cpp - two real starts of ztsched.exe: the second finds the first one's
+// window, brings it to the front and ends with status 0.
+#include "tests/app/AppFixture.h"
+
+#include <windows.h>
+
+namespace {
+
+PROCESS_INFORMATION Launch(const std::string& exe, const std::string& folder) {
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  std::string commandLine = "\"" + exe + "\"";
+  EXPECT_TRUE(CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                             folder.c_str(), &startup, &process))
+      << exe << ": " << GetLastError();
+  return process;
+}
+
+struct ProcessWindow {
+  DWORD processId;
+  HWND window;
+};
+
+BOOL CALLBACK FindProcessWindow(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<ProcessWindow*>(data);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner != search->processId || !IsWindowVisible(window))
+    return TRUE;
+  search->window = window;
+  return FALSE;
+}
+
+DWORD ExitCode(HANDLE process) {
+  DWORD code = 12345;
+  GetExitCodeProcess(process, &code);
+  return code;
+}
+
+TEST(SecondStart, FindsTheFirstWindowBringsItForwardAndEnds) {
+  TempFolder work;
+  std::string exe = WindowsPath(ZTSCHED_EXE);
+  PROCESS_INFORMATION first = Launch(exe, work.Path());
+  ASSERT_NE(first.hProcess, nullptr);
+  // Idle once its modal loop waits for input, so its window exists.
+  ASSERT_EQ(WaitForInputIdle(first.hProcess, 20000), 0u);
+  ProcessWindow search = {first.dwProcessId, nullptr};
+  EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
+  ASSERT_NE(search.window, nullptr);
+  char title[128] = "";
+  GetWindowTextA(search.window, title, sizeof title);
+  EXPECT_STREQ(title, "Quorvane Scheduler");
+
+  // Another window in front, so that the hand-over shows.
+  HWND other = CreateWindowExA(0, "STATIC", "in front", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
+                               100, nullptr, nullptr, nullptr, nullptr);
+  SetForegroundWindow(other);
+  EXPECT_EQ(GetForegroundWindow(), other);
+
+  PROCESS_INFORMATION second = Launch(exe, work.Path());
+  ASSERT_NE(second.hProcess, nullptr);
+  ASSERT_EQ(WaitForSingleObject(second.hProcess, 20000), WAIT_OBJECT_0);
+  EXPECT_EQ(ExitCode(second.hProcess), 0u);
+  EXPECT_EQ(GetForegroundWindow(), search.window);
+  EXPECT_EQ(WaitForSingleObject(first.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT));
+
+  // Exit ends the first one, with status 0 as well.
+  PostMessageA(search.window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  EXPECT_EQ(WaitForSingleObject(first.hProcess, 20000), WAIT_OBJECT_0);
+  EXPECT_EQ(ExitCode(first.hProcess), 0u);
+  if (WaitForSingleObject(first.hProcess, 0) != WAIT_OBJECT_0)
+    TerminateProcess(first.hProcess, 1);
+  DestroyWindow(other);
+  for (PROCESS_INFORMATION* p : {&first, &second}) {
+    CloseHandle(p->hThread);
+    CloseHandle(p->hProcess);
+  }
+}
+
+} // namespace

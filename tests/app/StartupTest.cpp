@@ -1,0 +1,181 @@
+// StartupTest.cpp - the start-up driving the real main window: plan modes, refusals and the
+// language choice.
+#include "app/CSchedulerApp.h"
+#include "app/CSchedulerDlg.h"
+#include "app/PlanArgument.h"
+#include "app/SchedulerValues.h"
+#include "plan/PlanModel.h"
+#include "resources/resource.h"
+#include "tests/app/AppFixture.h"
+#include "tests/app/PlanModeCases.h"
+#include "toolkit/ResourceModule.h"
+#include "toolkit/Text.h"
+#include "toolkit/testing/DialogScript.h"
+#include "toolkit/testing/ScriptedPresenter.h"
+
+#include <functional>
+
+namespace {
+
+class Startup : public AppFixture {
+protected:
+  // Runs the start-up with `arguments`; `inside` runs once the main window shows, which is
+  // then left with Exit. Returns whether the main window showed.
+  bool Start(const std::vector<std::string>& arguments,
+             const std::function<void(CSchedulerDlg&)>& inside = nullptr) {
+    app = std::make_unique<CSchedulerApp>();
+    app->SetArguments(arguments);
+    bool shown = false;
+    DialogScript script(5000);
+    script
+        .Then([&] {
+          return app->MainWindow() && app->MainWindow()->GetSafeHwnd() &&
+                 IsWindowVisible(app->MainWindow()->GetSafeHwnd());
+        })
+        .Do([&] {
+          shown = true;
+          auto& window = static_cast<CSchedulerDlg&>(*app->MainWindow());
+          if (inside)
+            inside(window);
+          Click(window.GetSafeHwnd(), IDOK);
+        });
+    script.Start();
+    EXPECT_FALSE(app->InitInstance());
+    EXPECT_FALSE(script.TimedOut()) << script.Failure();
+    EXPECT_EQ(app->MainWindow(), nullptr);
+    return shown;
+  }
+
+  std::unique_ptr<CSchedulerApp> app;
+};
+
+TEST_F(Startup, PlanModesNameThePlansOfTheMainWindow) {
+  for (const PlanModeCase& c : PlanModeCases()) {
+    std::string shown = c.arguments.empty() ? "(none)" : c.arguments.back();
+    SCOPED_TRACE(shown);
+    ResetSchedulerValues();
+    ResetPlanModel();
+    ScriptedPresenter boxes;
+    std::string schedulePlan = "unset", weekPlan = "unset";
+    bool opened = Start(c.arguments, [&](CSchedulerDlg& window) {
+      schedulePlan = window.m_schedulePlan;
+      weekPlan = window.m_weekPlan;
+    });
+    EXPECT_EQ(planMode, c.planMode);
+    if (c.refusal) {
+      // Refused: the warning names the argument, and the program ends without a window.
+      EXPECT_FALSE(opened);
+      EXPECT_STREQ(commandArg, "");
+      ASSERT_EQ(boxes.Boxes().size(), 1u);
+      std::string argument = FindPlanArgument(c.arguments);
+      if (c.refusal != IDS_ARGUMENT_TOO_LONG)
+        argument = c.commandArg;
+      EXPECT_EQ(boxes.Boxes()[0].text, FormatText(c.refusal, argument));
+      EXPECT_NE(boxes.Boxes()[0].text.find(argument), std::string::npos);
+      EXPECT_EQ(boxes.Boxes()[0].caption, "Error !");
+      EXPECT_EQ(ScriptedPresenter::Icon(boxes.Boxes()[0]), static_cast<UINT>(MB_ICONEXCLAMATION));
+      continue;
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_STREQ(commandArg, c.commandArg);
+    EXPECT_EQ(schedulePlan, c.schedulePlan);
+    EXPECT_EQ(weekPlan, c.weekPlan);
+    // The opening keeps the named plans and makes the week plan current when there is one.
+    EXPECT_STREQ(startSchedulePlan, c.planMode ? c.schedulePlan : "");
+    EXPECT_STREQ(startWeekPlan, c.planMode ? c.weekPlan : "");
+    EXPECT_EQ(weekPlanActive, c.planMode && *c.weekPlan ? 1 : 0);
+  }
+  // The refusal texts differ from each other and name their limits.
+  EXPECT_NE(LoadText(IDS_PREFIX_NAME_TOO_LONG).find("11"), std::string::npos);
+  EXPECT_NE(LoadText(IDS_PLAN_FILE_NAME_TOO_LONG).find("19"), std::string::npos);
+  EXPECT_NE(LoadText(IDS_PLAN_NAME_TOO_LONG).find("15"), std::string::npos);
+  EXPECT_NE(LoadText(IDS_ARGUMENT_TOO_LONG).find("39"), std::string::npos);
+}
+
+// The English texts the checks below compare with.
+const char* const kTitle = "Quorvane Scheduler";
+const char* const kAboutEntry = "Inf&o \xFC"
+                                "ber ztsched...";
+
+// The last entry of the window's system menu.
+std::string LastSystemMenuEntry(HWND window) {
+  HMENU menu = GetSystemMenu(window, FALSE);
+  char text[128] = "";
+  GetMenuStringA(menu, GetMenuItemCount(menu) - 1, text, sizeof text, MF_BYPOSITION);
+  return text;
+}
+
+TEST_F(Startup, LanguageLibraryThatCannotBeLoadedIsReportedAndEnglishStays) {
+  struct Case {
+    const char* value; // DefaultLanguage, nullptr for no zarozev.ini at all
+    const char* message;
+  } cases[] = {
+      {"FR", "Failed to open resource DLL sched_fr.dll !"},
+      {"DT", "Failed to open resource DLL sched_dt.dll !"},
+      // Compared exactly: other values choose no library and say nothing.
+      {"dt", nullptr},
+      {"fr", nullptr},
+      {"DE", nullptr},
+      {"", nullptr},
+      {nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value ? c.value : "(no profile)");
+    DeleteFileA(profiles.File("zarozev.ini").c_str());
+    if (c.value)
+      WriteProfile("zarozev.ini", "Config", "DefaultLanguage", c.value);
+    ScriptedPresenter boxes;
+    std::string caption, entry;
+    EXPECT_TRUE(Start({}, [&](CSchedulerDlg& window) {
+      caption = WindowText(window.GetSafeHwnd());
+      entry = LastSystemMenuEntry(window.GetSafeHwnd());
+    }));
+    EXPECT_EQ(app->m_resourceDll, nullptr);
+    EXPECT_EQ(caption, kTitle);
+    EXPECT_EQ(entry, kAboutEntry);
+    if (!c.message) {
+      EXPECT_TRUE(boxes.Boxes().empty());
+      continue;
+    }
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    const MessageRequest& box = boxes.Boxes()[0];
+    EXPECT_EQ(box.text, c.message);
+    EXPECT_EQ(box.caption, "Error !");
+    EXPECT_EQ(ScriptedPresenter::Icon(box), static_cast<UINT>(MB_ICONEXCLAMATION));
+    EXPECT_EQ(ScriptedPresenter::Buttons(box), static_cast<UINT>(MB_OK));
+  }
+}
+
+#if defined(ZT_SCHED_DT_DLL) && defined(ZT_SCHED_FR_DLL)
+TEST_F(Startup, LanguageLibraryGivesTheTextsAndLayouts) {
+  // The libraries lie in the working directory, where the program finds them.
+  ASSERT_TRUE(
+      CopyFileA(WindowsPath(ZT_SCHED_DT_DLL).c_str(), work.File("sched_dt.dll").c_str(), FALSE));
+  ASSERT_TRUE(
+      CopyFileA(WindowsPath(ZT_SCHED_FR_DLL).c_str(), work.File("sched_fr.dll").c_str(), FALSE));
+  for (const char* language : {"DT", "FR"}) {
+    SCOPED_TRACE(language);
+    WriteProfile("zarozev.ini", "Config", "DefaultLanguage", language);
+    ScriptedPresenter boxes;
+    std::string caption, entry, expectedTitle, expectedEntry, exitText;
+    EXPECT_TRUE(Start({}, [&](CSchedulerDlg& window) {
+      caption = WindowText(window.GetSafeHwnd());
+      entry = LastSystemMenuEntry(window.GetSafeHwnd());
+      exitText = ItemText(window.GetSafeHwnd(), IDOK);
+      expectedTitle = LoadText(IDS_APP_TITLE);
+      expectedEntry = LoadText(IDS_ABOUT_MENU);
+      EXPECT_EQ(ResourceModule(), app->m_resourceDll);
+    }));
+    EXPECT_TRUE(boxes.Boxes().empty());
+    ASSERT_NE(app->m_resourceDll, nullptr);
+    EXPECT_EQ(caption, expectedTitle);
+    EXPECT_EQ(entry, expectedEntry);
+    EXPECT_NE(exitText, "Exit");
+    app.reset();
+    EXPECT_EQ(ResourceModule(), GetModuleHandleA(nullptr));
+  }
+}
+#endif
+
+} // namespace
