@@ -172,7 +172,18 @@ TEST_F(Startup, LanguageLibraryGivesTheTextsAndLayouts) {
     EXPECT_EQ(caption, expectedTitle);
     EXPECT_EQ(entry, expectedEntry);
     EXPECT_NE(exitText, "Exit");
+
+    // A refusal speaks the chosen language as well.
+    ScriptedPresenter refusal;
+    EXPECT_FALSE(Start({"SC=abcdefghijkl"}));
+    std::string expected = FormatText(IDS_PREFIX_NAME_TOO_LONG, "SC=abcdefghijkl");
+    ASSERT_EQ(refusal.Boxes().size(), 1u);
+    EXPECT_EQ(refusal.Boxes()[0].text, expected);
+    EXPECT_EQ(refusal.Boxes()[0].caption, LoadText(IDS_ERROR_CAPTION));
+    EXPECT_NE(LoadText(IDS_ERROR_CAPTION), "");
+    // Ending the application gives the built-in texts back.
     app.reset();
+    EXPECT_NE(FormatText(IDS_PREFIX_NAME_TOO_LONG, "SC=abcdefghijkl"), expected);
     EXPECT_EQ(ResourceModule(), GetModuleHandleA(nullptr));
   }
 }
