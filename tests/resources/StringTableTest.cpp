@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -118,14 +118,17 @@ TEST(StringTable, BuiltInTextsAreExact) {
   }
 }
 
+// Every text of the built-in table, later additions included, is in each library with the same
+// placeholders and line breaks, and a library holds no text that the built-in table lacks.
 TEST(StringTable, LanguageLibrariesHoldEveryTextWithItsPlaceholdersAndLineBreaks) {
   for (const ResourceModule& m : LanguageModules()) {
-    for (const Entry& e : builtInTexts) {
-      SCOPED_TRACE(m.name + " string " + std::to_string(e.id));
-      std::string text = LoadText(m.handle, e.id);
-      EXPECT_FALSE(text.empty());
-      EXPECT_EQ(Count(text, "%1"), Count(e.text, "%1")) << text;
-      EXPECT_EQ(Count(text, "\n"), Count(e.text, "\n")) << text;
+    for (UINT id = 1; id < 1000; ++id) {
+      SCOPED_TRACE(m.name + " string " + std::to_string(id));
+      std::string english = LoadText(BuiltInModule(), id);
+      std::string text = LoadText(m.handle, id);
+      EXPECT_EQ(text.empty(), english.empty()) << text;
+      for (const char* part : {"%1", "%2", "\n"})
+        EXPECT_EQ(Count(text, part), Count(english, part)) << part << " in " << text;
     }
   }
 }
