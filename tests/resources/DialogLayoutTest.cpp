@@ -9,6 +9,7 @@
 
 #include <commctrl.h>
 
+#include <cctype>
 #include <map>
 #include <utility>
 
@@ -145,6 +146,34 @@ TEST(DialogLayouts, MainWindowCaptionIsTheTitleString) {
   for (const ResourceModule& m : AllModules()) {
     SCOPED_TRACE(m.name);
     EXPECT_EQ(Read(m.handle, IDD_SCHEDULER).caption, LoadText(m.handle, IDS_APP_TITLE));
+  }
+}
+
+// The letter after a single "&", upper-cased; 0 when the text has no access key.
+char AccessKey(const std::string& text) {
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&')
+      continue;
+    if (text[i + 1] != '&')
+      return static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
+    ++i;
+  }
+  return 0;
+}
+
+TEST(DialogLayouts, AccessKeysAreUniqueWithinEachDialog) {
+  for (const ResourceModule& m : AllModules()) {
+    for (const ExpectedDialog& e : ExpectedDialogs()) {
+      SCOPED_TRACE(m.name + " dialog " + std::to_string(e.id));
+      std::map<char, std::string> seen;
+      for (const DialogItem& item : Read(m.handle, e.id).items) {
+        char key = AccessKey(item.text);
+        if (!key)
+          continue;
+        EXPECT_TRUE(seen.emplace(key, item.text).second)
+            << "\"" << item.text << "\" and \"" << seen[key] << "\" share &" << key;
+      }
+    }
   }
 }
 

@@ -62,6 +62,25 @@ TEST(ProgramResources, ManifestAsksForCommonControls6) {
   DestroyWindow(button);
 }
 
+TEST(ProgramResources, LanguageLibrariesHoldNoCode) {
+  // Loaded as a module, a library's image starts with its headers.
+  for (const ResourceModule& m : LanguageModules()) {
+    SCOPED_TRACE(m.name);
+    const BYTE* base = reinterpret_cast<const BYTE*>(m.handle);
+    const IMAGE_DOS_HEADER* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const IMAGE_NT_HEADERS* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    EXPECT_EQ(nt->OptionalHeader.AddressOfEntryPoint, 0u);
+    // The import table, where the linker leaves one, holds only its terminating entry.
+    const IMAGE_DATA_DIRECTORY& imports =
+        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    if (imports.Size > 0) {
+      const IMAGE_IMPORT_DESCRIPTOR* first =
+          reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
+      EXPECT_EQ(first->Name, 0u) << "imports " << base + first->Name;
+    }
+  }
+}
+
 std::string VersionValue(const std::vector<char>& info, const char* name) {
   char* value = nullptr;
   UINT length = 0;
