@@ -2,7 +2,9 @@
 // expected line forms, and a second load and write changes nothing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
+#include <vector>
 
 #include "plan/PlanWriter.h"
 #include "tests/plan/PlanFixture.h"
@@ -123,3 +125,29 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, PlanRoundTripTest, ::testing::ValuesIn(kCases
                          });
 
 } // namespace
+
+#ifdef ZT_DEMO_DIR
+// The sample plans shipped in the demo folder are kept byte for byte.
+TEST(DemoPlansTest, AreWrittenBackUnchanged) {
+  std::vector<std::filesystem::path> plans;
+  for (auto& entry : std::filesystem::directory_iterator(ZT_DEMO_DIR)) {
+    std::string ext = entry.path().extension().string();
+    if (ext == ".ztw" || ext == ".zth")
+      plans.push_back(entry.path());
+  }
+  ASSERT_FALSE(plans.empty());
+  for (const auto& plan : plans) {
+    SCOPED_TRACE(plan.filename().string());
+    std::string bytes = ReadBytes(plan.string());
+    ResetPlanModel();
+    ScratchFolder folder;
+    std::string name = plan.filename().string();
+    WriteBytes(name, bytes);
+    RecordingSink sink;
+    OpenPlan(planModel, name.c_str(), plan.extension() == ".ztw", sink);
+    EXPECT_FALSE(planModel.excess.Any());
+    ASSERT_TRUE(WritePlanFile(planModel, EnglishTexts()).Ok());
+    EXPECT_EQ(bytes, ReadBytes(name));
+  }
+}
+#endif
