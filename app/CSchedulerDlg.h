@@ -32,6 +32,15 @@ public:
   // Opens the About box and returns when it closes.
   void OnAbout();
 
+  // Plan files (PlanList.cpp, PlanDiscovery.cpp): the action tag of the current plan, the
+  // entry list's columns and rows, and the two plan selectors.
+  void ReadActionTag();
+  void SetupColumns(int weekPlan);
+  void LoadPlan(int weekPlan);
+  void ParsePlanLine(char* line);
+  LVITEMA* MakeSubItem(LVITEMA* item, int row, int column, const char* text);
+  void ScanPlans();
+
 protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(DataExchange& dx) override;
