@@ -15,6 +15,8 @@
 #include "plan/win/PlanMessages.h"
 #include "resources/resource.h"
 #include "tests/app/AppFixture.h"
+#include "toolkit/ResourceModule.h"
+#include "toolkit/Text.h"
 #include "toolkit/testing/DialogScript.h"
 #include "toolkit/testing/ScriptedPresenter.h"
 
@@ -294,3 +296,29 @@ TEST_F(PlanWindow, LaterScansOnlyRefreshTheLists) {
 }
 
 } // namespace
+
+#if defined(ZT_SCHED_FR_DLL)
+// The special actions are recognised and shown in the language in use; the file keeps its
+// own forms.
+TEST_F(PlanWindow, LanguageInUseShowsItsTextsAndTheFileKeepsItsForms) {
+  const std::string plan = "0 , 00:00 - 00:00 , (WUD);\r\n2 , 08:00 - 12:00 , NOP;\r\n"
+                           "3 , 08:00 - 09:00 , 1234 (KEY);\r\n";
+  work.Write("zta_keys.ztw", plan);
+  HMODULE french = LoadLibraryA(WindowsPath(ZT_SCHED_FR_DLL).c_str());
+  ASSERT_NE(nullptr, french);
+  SetResourceModule(french);
+  Run([&](CSchedulerDlg& w) {
+    FillDirectories(w);
+    MakeCurrent(w, "zta_keys.ztw", 1);
+    ASSERT_EQ(2, w.m_entryList.GetItemCount());
+    EXPECT_NE("Do NOT launch alarm", LoadText(IDS_NO_ALARM));
+    EXPECT_EQ((Cells{LoadText(IDS_TUESDAY), "08:00", "12:00", LoadText(IDS_NO_ALARM)}), Row(w, 0));
+    EXPECT_EQ(LoadText(IDS_ALARMKEY_LABEL), Headings(w)[3]);
+    EXPECT_EQ(LoadText(IDS_WAIT_UNTIL_DAY), w.m_defaultKey);
+    WritePlan();
+  });
+  SetResourceModule(nullptr);
+  FreeLibrary(french);
+  EXPECT_EQ(plan, work.Read("zta_keys.ztw"));
+}
+#endif
