@@ -41,6 +41,12 @@ public:
   LVITEMA* MakeSubItem(LVITEMA* item, int row, int column, const char* text);
   void ScanPlans();
 
+  // The default alarm-group and alarm-key boxes (1057, 1058) and the directories behind them,
+  // read from the tables that ztaconf.ini names; a mailbox table that cannot be opened is
+  // reported.
+  void LoadAlarmGroups();
+  void LoadAlarmKeys();
+
 protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(DataExchange& dx) override;
