@@ -92,6 +92,10 @@ bool CSchedulerDlg::OnSysCommand(WPARAM command, LPARAM) {
   return true;
 }
 
+POINT CentredIconPlace(int clientWidth, int clientHeight, int iconWidth, int iconHeight) {
+  return POINT{(clientWidth - iconWidth + 1) / 2, (clientHeight - iconHeight + 1) / 2};
+}
+
 bool CSchedulerDlg::OnPaint() {
   if (!IsIconic(m_hWnd))
     return false;
@@ -100,9 +104,9 @@ bool CSchedulerDlg::OnPaint() {
   SendMessageA(m_hWnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
   RECT client;
   GetClientRect(m_hWnd, &client);
-  int x = (client.right - client.left - GetSystemMetrics(SM_CXICON) + 1) / 2;
-  int y = (client.bottom - client.top - GetSystemMetrics(SM_CYICON) + 1) / 2;
-  DrawIcon(dc, x, y, m_hIcon);
+  POINT place = CentredIconPlace(client.right - client.left, client.bottom - client.top,
+                                 GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+  DrawIcon(dc, place.x, place.y, m_hIcon);
   EndPaint(m_hWnd, &paint);
   return true;
 }

@@ -60,6 +60,10 @@ private:
   void TakeStartPlans();
 };
 
+// Where an icon of `iconWidth` by `iconHeight` goes to sit centred in a client area of
+// `clientWidth` by `clientHeight` (the odd pixel goes to the right and below).
+POINT CentredIconPlace(int clientWidth, int clientHeight, int iconWidth, int iconHeight);
+
 // Appends a separator and `text` as command `id` to the window's system menu; nothing when
 // `text` is empty (a language library without the entry).
 void AppendSystemMenuEntry(HWND window, unsigned id, const std::string& text);

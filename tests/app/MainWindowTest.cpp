@@ -179,6 +179,17 @@ TEST_F(MainWindow, IconIsTheProgramIconLargeSmallAndWhenDragged) {
       }});
 }
 
+TEST(CentredIconPlace, HalvesTheRoomLeftRoundingUp) {
+  struct Case {
+    int clientWidth, clientHeight, x, y;
+  } cases[] = {{32, 32, 0, 0}, {100, 50, 34, 9}, {101, 51, 35, 10}, {33, 31, 1, 0}};
+  for (const Case& c : cases) {
+    POINT place = CentredIconPlace(c.clientWidth, c.clientHeight, 32, 32);
+    EXPECT_EQ(place.x, c.x) << c.clientWidth;
+    EXPECT_EQ(place.y, c.y) << c.clientHeight;
+  }
+}
+
 TEST_F(MainWindow, ExitTakesTheControlsEscapeAndCloseBoxDoNot) {
   struct Case {
     const char* name;

@@ -1,16 +1,17 @@
-// SecondStartTest.cpp - two real starts of ztsched.exe: the second finds the first one's
-// window, brings it to the front and ends with status 0.
+// SecondStartTest.cpp - the real ztsched.exe: a second start finds the first one's window,
+// brings it to the front and ends with status 0; a refused argument is named in a warning.
 #include "tests/app/AppFixture.h"
 
 #include <windows.h>
 
 namespace {
 
-PROCESS_INFORMATION Launch(const std::string& exe, const std::string& folder) {
+PROCESS_INFORMATION Launch(const std::string& exe, const std::string& folder,
+                           const std::string& arguments = "") {
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};
-  std::string commandLine = "\"" + exe + "\"";
+  std::string commandLine = "\"" + exe + "\" " + arguments;
   EXPECT_TRUE(CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
                              folder.c_str(), &startup, &process))
       << exe << ": " << GetLastError();
@@ -76,6 +77,37 @@ TEST(SecondStart, FindsTheFirstWindowBringsItForwardAndEnds) {
     CloseHandle(p->hThread);
     CloseHandle(p->hProcess);
   }
+}
+
+// The text of control `id` of a window of another process.
+std::string OtherProcessText(HWND window, int id) {
+  char text[512] = "";
+  SendDlgItemMessageA(window, id, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+TEST(SecondStart, RefusedArgumentOfTheRealProgramIsNamedInAWarning) {
+  TempFolder work;
+  PROCESS_INFORMATION program =
+      Launch(WindowsPath(ZTSCHED_EXE), work.Path(), "/switch abcdefghijklmnopqrstuvwxyz");
+  ASSERT_NE(program.hProcess, nullptr);
+  // The box is the program's only window: idle means it is up.
+  ASSERT_EQ(WaitForInputIdle(program.hProcess, 20000), 0u);
+  ProcessWindow search = {program.dwProcessId, nullptr};
+  EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
+  ASSERT_NE(search.window, nullptr);
+  char caption[64] = "";
+  GetWindowTextA(search.window, caption, sizeof caption);
+  EXPECT_STREQ(caption, "Error !");
+  EXPECT_EQ(OtherProcessText(search.window, 0xFFFF),
+            "The plan name abcdefghijklmnopqrstuvwxyz is too long (at most 15 characters) !");
+  PostMessageA(GetDlgItem(search.window, IDOK), BM_CLICK, 0, 0);
+  EXPECT_EQ(WaitForSingleObject(program.hProcess, 20000), WAIT_OBJECT_0);
+  EXPECT_EQ(ExitCode(program.hProcess), 0u);
+  if (WaitForSingleObject(program.hProcess, 0) != WAIT_OBJECT_0)
+    TerminateProcess(program.hProcess, 1);
+  CloseHandle(program.hThread);
+  CloseHandle(program.hProcess);
 }
 
 } // namespace

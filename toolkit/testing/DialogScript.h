@@ -1,6 +1,8 @@
 // DialogScript.h - runs test steps inside the modal loops of dialogs and message boxes.
 // A thread timer is dispatched by every modal loop of the thread, so each tick can run the
 // next step on the user-interface thread while DoModal (or a nested box) is open.
+// Tests that show the main window register with PROPERTIES RESOURCE_LOCK main-window: a start
+// of the program in another test finds a window by that title and hands over to it.
 #pragma once
 #include <windows.h>
 
