@@ -190,6 +190,8 @@ TEST(CentredIconPlace, HalvesTheRoomLeftRoundingUp) {
   }
 }
 
+constexpr size_t kAny = ~size_t{0};
+
 TEST_F(MainWindow, ExitTakesTheControlsEscapeAndCloseBoxDoNot) {
   struct Case {
     const char* name;
@@ -197,7 +199,7 @@ TEST_F(MainWindow, ExitTakesTheControlsEscapeAndCloseBoxDoNot) {
     std::function<void(HWND)> leave;
     bool closes;
     INT_PTR result;
-    size_t boxes;
+    size_t boxes; // message boxes shown; kAny where a later command decides
   } ways[] = {
       {"Exit", "123", [](HWND w) { Click(w, IDOK); }, true, IDOK, 0},
       // A field without a number keeps the window open with the integer message.
@@ -207,6 +209,10 @@ TEST_F(MainWindow, ExitTakesTheControlsEscapeAndCloseBoxDoNot) {
        true, IDCANCEL, 0},
       {"close box", "55", [](HWND w) { PostMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0); }, true,
        IDCANCEL, 0},
+      // Enter in a field presses the default button "Edit", not "Exit".
+      {"Enter in a field", "10",
+       [](HWND w) { PostMessageA(GetDlgItem(w, IDC_DEFAULT_TEXT_EDIT), WM_KEYDOWN, VK_RETURN, 0); },
+       false, IDCANCEL, kAny},
   };
   for (const Case& way : ways) {
     SCOPED_TRACE(way.name);
@@ -225,7 +231,9 @@ TEST_F(MainWindow, ExitTakesTheControlsEscapeAndCloseBoxDoNot) {
                                   }});
     EXPECT_EQ(stillOpen, !way.closes);
     EXPECT_EQ(result, way.result);
-    EXPECT_EQ(boxes.Boxes().size(), way.boxes);
+    if (way.boxes != kAny) {
+      EXPECT_EQ(boxes.Boxes().size(), way.boxes);
+    }
     EXPECT_EQ(window.m_defaultMailbox, way.result == IDOK ? 123 : 10);
   }
 }
