@@ -9,7 +9,11 @@ if [ -z "${ZT_RENDER_INNER:-}" ]; then
   cd "$top"
   ZT_BUILDS=win32 tools/build-all.sh >/dev/null
   cmake --build build/win32 --target render_dialogs sched_dt sched_fr >/dev/null
-  export ZT_RENDER_INNER=1
+  # A prefix of its own with Wine's fonts in its font folder (this Wine does not find them
+  # elsewhere), so the dialogs show MS Sans Serif and the caption buttons as on Windows.
+  export WINEPREFIX=$top/build/render-prefix ZT_RENDER_INNER=1
+  tools/wineprefix.sh "$WINEPREFIX"
+  cp -u /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
   exec xvfb-run -a -s "-screen 0 1280x1024x24" tools/with-wine.sh "$0" "$out"
 fi
 
