@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace zt {
 namespace dbf {
@@ -66,6 +67,50 @@ void StoreRightAligned(unsigned char* dst, std::size_t width, const char* text,
   }
   std::memset(dst, ' ', width - length);
   std::memcpy(dst + (width - length), text, length);
+}
+
+// A plain decimal number given as text gets the field's decimals, as a number would: with
+// fewer decimals it is padded with zeros, with more it is rounded. Other text is not touched.
+bool StoreDecimal(const FieldLayout& field, unsigned char* dst, const char* text,
+                  std::size_t length) {
+  std::size_t i = 0, digits = 0, point = length, decimals = 0;
+  if (i < length && (text[i] == '-' || text[i] == '+'))
+    ++i;
+  for (; i < length; ++i) {
+    if (text[i] >= '0' && text[i] <= '9') {
+      ++digits;
+      if (point != length)
+        ++decimals;
+    } else if (text[i] == '.' && point == length) {
+      point = i;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || length > 64)
+    return false;
+  char formatted[400];
+  std::size_t n = 0;
+  if (decimals > field.decimals) {
+    std::string copy(text, length);
+    int written =
+        std::snprintf(formatted, sizeof formatted, "%.*f", static_cast<int>(field.decimals),
+                      std::strtod(copy.c_str(), nullptr));
+    n = written > 0 && static_cast<std::size_t>(written) < sizeof formatted
+            ? static_cast<std::size_t>(written)
+            : field.storedWidth + 1;
+  } else {
+    std::memcpy(formatted, text, length);
+    n = length;
+    if (field.decimals > 0 && point == length)
+      formatted[n++] = '.';
+    for (std::size_t d = decimals; d < field.decimals; ++d)
+      formatted[n++] = '0';
+    if (field.decimals == 0 && point != length)
+      n = point; // "12." keeps its digits only
+  }
+  StoreRightAligned(dst, field.storedWidth, formatted, n);
+  return true;
 }
 
 } // namespace
@@ -213,6 +258,8 @@ bool StoreText(const FieldLayout& field, unsigned char* record, const char* text
       ++text;
       --length;
     }
+    if (field.kind == FieldKind::Numeric && StoreDecimal(field, dst, text, length))
+      return true;
     StoreRightAligned(dst, width, text, length);
     return true;
   }

@@ -18,7 +18,7 @@ bool IsVisualFoxPro(std::uint8_t version) {
 Failure CheckVersion(std::uint8_t version) {
   if (IsVisualFoxPro(version) || (version & 0x07) == 0x03 || version == 0xF5)
     return Failure::None;
-  if (version == 0x02 || (version & 0x07) == 0x04)
+  if (version == 0x02 || version == 0x04 || version == 0x8C)
     return Failure::Unsupported; // other header shapes: 16- or 48-byte descriptors
   return Failure::NotATable;
 }
