@@ -39,10 +39,13 @@ std::int32_t ClampToInt(double value) {
   return static_cast<std::int32_t>(value);
 }
 
-void Put(char* out, std::size_t size, const char* text, std::size_t length) {
+std::size_t Put(char* out, std::size_t size, const char* text, std::size_t length) {
   std::size_t n = length < size - 1 ? length : size - 1;
+  if (const void* end = std::memchr(text, '\0', n))
+    n = static_cast<std::size_t>(static_cast<const char*>(end) - text);
   std::memcpy(out, text, n);
   out[n] = '\0';
+  return n;
 }
 
 // Julian day number to the civil date (proleptic Gregorian).
@@ -123,11 +126,11 @@ std::int32_t LeadingInteger(const char* text, std::size_t length) {
   if (i < length && (text[i] == '-' || text[i] == '+'))
     negative = text[i++] == '-';
   std::int64_t value = 0;
-  for (; i < length && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > 2147483648LL)
-      value = 2147483648LL; // saturates; the clamp below gives the limit
-  }
+  for (; i < length && text[i] >= '0' && text[i] <= '9'; ++i)
+    if (value <= 2147483648LL) // past the limit more digits cannot change the clamped result
+      value = value * 10 + (text[i] - '0');
+  if (value > 2147483648LL)
+    value = 2147483648LL;
   if (negative)
     value = -value;
   if (value > std::numeric_limits<std::int32_t>::max())
@@ -135,7 +138,8 @@ std::int32_t LeadingInteger(const char* text, std::size_t length) {
   return static_cast<std::int32_t>(value);
 }
 
-void FieldText(const FieldLayout& field, const unsigned char* record, char* out, std::size_t size) {
+std::size_t FieldText(const FieldLayout& field, const unsigned char* record, char* out,
+                      std::size_t size) {
   const unsigned char* p = record + field.offset;
   char text[48];
   int n = 0;
@@ -145,15 +149,13 @@ void FieldText(const FieldLayout& field, const unsigned char* record, char* out,
   case FieldKind::Date:
   case FieldKind::Logical:
   case FieldKind::MemoText:
-    Put(out, size, reinterpret_cast<const char*>(p), field.storedWidth);
-    return;
+    return Put(out, size, reinterpret_cast<const char*>(p), field.storedWidth);
   case FieldKind::VarText: {
     // A length byte is a control character below the width; full-width text ends printable.
     std::size_t length = field.storedWidth;
     if (length > 0 && p[length - 1] < 0x20 && p[length - 1] < length - 1)
       length = p[length - 1];
-    Put(out, size, reinterpret_cast<const char*>(p), length);
-    return;
+    return Put(out, size, reinterpret_cast<const char*>(p), length);
   }
   case FieldKind::BinaryInt: {
     std::uint32_t u = ReadLe32(p);
@@ -198,10 +200,10 @@ void FieldText(const FieldLayout& field, const unsigned char* record, char* out,
       out[2 * i + 1] = hex[p[i] & 15];
     }
     out[2 * i] = '\0';
-    return;
+    return 2 * i;
   }
   }
-  Put(out, size, text, n > 0 ? static_cast<std::size_t>(n) : 0);
+  return Put(out, size, text, n > 0 ? static_cast<std::size_t>(n) : 0);
 }
 
 std::int32_t FieldInteger(const FieldLayout& field, const unsigned char* record) {

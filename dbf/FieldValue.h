@@ -11,8 +11,10 @@ namespace zt {
 namespace dbf {
 
 // Writes the field's text (at most size - 1 characters, terminated; size >= 1) taken from
-// record, which holds the whole record. Text kinds give their bytes as stored.
-void FieldText(const FieldLayout& field, const unsigned char* record, char* out, std::size_t size);
+// record, which holds the whole record, and returns its length. Text kinds give their bytes
+// as stored, up to a NUL byte.
+std::size_t FieldText(const FieldLayout& field, const unsigned char* record, char* out,
+                      std::size_t size);
 
 // The field as an integer: leading digits of text (blanks skipped, sign, digits up to the
 // first other character, so "12.50" is 12), clamped to the 32-bit range; 1 or 0 for logicals.

@@ -20,13 +20,6 @@ char Upper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-std::uint32_t NameHash(const char* name) {
-  std::uint32_t h = 2166136261u;
-  for (; *name; ++name)
-    h = (h ^ static_cast<unsigned char>(Upper(*name))) * 16777619u;
-  return h;
-}
-
 bool SameName(const char* a, const char* b) {
   for (; *a && Upper(*a) == Upper(*b); ++a, ++b) {
   }
@@ -49,28 +42,18 @@ void TidyName(char* name) {
 Failure Prepare(Table* table) {
   Layout& layout = table->layout;
   table->fields.resize(layout.fields.size());
-  std::size_t slots = 8;
-  while (slots < 2 * layout.fields.size())
-    slots *= 2;
-  table->nameSlots.assign(slots, 0);
+  std::vector<const char*> names;
   for (std::size_t i = 0; i < layout.fields.size(); ++i) {
     Field& field = table->fields[i];
     field.table = table;
     field.layout = layout.fields[i];
     TidyName(field.layout.name);
-    // Only the first of equal names is found by name, as in the table's own order.
-    std::size_t slot = NameHash(field.layout.name) & (slots - 1);
-    bool duplicate = false;
-    while (table->nameSlots[slot] != 0 && !duplicate) {
-      duplicate =
-          SameName(table->fields[table->nameSlots[slot] - 1].layout.name, field.layout.name);
-      slot = (slot + 1) & (slots - 1);
-    }
-    if (!duplicate)
-      table->nameSlots[slot] = static_cast<std::uint32_t>(i + 1);
+    names.push_back(field.layout.name);
   }
+  table->names.Build(names);
   table->record.assign(layout.recordLength, ' ');
   MakeBlank(table, table->record.data());
+  table->view = table->record.data();
   table->selectedOrder = &table->naturalOrder;
   if (ContextValue(table->context, kExclusive) != 0) {
     table->exclusive = true;
@@ -300,14 +283,7 @@ std::uint8_t TableVersion(const Table* table) {
 int FieldNumber(const Table* table, const char* name) {
   if (table == nullptr || name == nullptr)
     return 0;
-  const std::size_t mask = table->nameSlots.size() - 1;
-  for (std::size_t slot = NameHash(name) & mask;; slot = (slot + 1) & mask) {
-    std::uint32_t index = table->nameSlots[slot];
-    if (index == 0)
-      return 0;
-    if (SameName(table->fields[index - 1].layout.name, name))
-      return static_cast<int>(index);
-  }
+  return table->names.Find(name);
 }
 
 Order* SelectableOrder(Table* table) {
@@ -319,6 +295,13 @@ void SelectOrder(Table* table, Order* order) {
   table->selectedOrder = order ? order : &table->naturalOrder;
 }
 
+void UseRecordBuffer(Table* table) {
+  if (table->view != table->record.data()) {
+    std::memcpy(table->record.data(), table->view, table->layout.recordLength);
+    table->view = table->record.data();
+  }
+}
+
 void DropWindow(Table* table) {
   table->windowCount = 0;
 }
@@ -328,6 +311,8 @@ bool LoadRecord(Table* table, std::uint32_t number) {
   if (number == 0 || number > table->layout.recordCount)
     return false;
   if (number < table->windowFirst || number - table->windowFirst >= table->windowCount) {
+    // The window is about to be refilled: a current record read from it is kept aside.
+    UseRecordBuffer(table);
     std::size_t span = kWindowBytes / length;
     if (span < 1)
       span = 1;
@@ -343,8 +328,7 @@ bool LoadRecord(Table* table, std::uint32_t number) {
     if (table->windowCount == 0)
       return false; // the file was cut short since it was opened
   }
-  std::memcpy(table->record.data(),
-              table->window.data() + std::size_t(number - table->windowFirst) * length, length);
+  table->view = table->window.data() + std::size_t(number - table->windowFirst) * length;
   return true;
 }
 
@@ -386,6 +370,7 @@ int GoEnd(Table* table, bool last) {
     table->current = 0;
     table->record[0] = ' ';
     MakeBlank(table, table->record.data());
+    table->view = table->record.data();
     return 0;
   }
   const std::uint32_t target = last ? count : 1;
@@ -429,23 +414,23 @@ std::uint32_t RecordCount(Table* table) {
 }
 
 bool IsDeleted(const Table* table) {
-  return table != nullptr && table->current != 0 && table->record[0] == '*';
+  return table != nullptr && table->current != 0 && table->view[0] == '*';
 }
 
-void CopyFieldText(const Field* field, char* buffer, std::size_t size) {
+std::size_t CopyFieldText(const Field* field, char* buffer, std::size_t size) {
   if (size == 0)
-    return;
+    return 0;
   if (field == nullptr) {
     buffer[0] = '\0';
-    return;
+    return 0;
   }
-  FieldText(field->layout, field->table->record.data(), buffer, size);
+  return FieldText(field->layout, field->table->view, buffer, size);
 }
 
 std::int32_t FieldInteger(const Field* field) {
   if (field == nullptr)
     return 0;
-  return FieldInteger(field->layout, field->table->record.data());
+  return FieldInteger(field->layout, field->table->view);
 }
 
 } // namespace dbf

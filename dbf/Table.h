@@ -60,7 +60,8 @@ void UnlockTable(Table* table);
 int FlushTable(Table* table);
 
 // Values of the current record.
-void CopyFieldText(const Field* field, char* buffer, std::size_t size);
+// The text (at most size - 1 characters, terminated); returns its length.
+std::size_t CopyFieldText(const Field* field, char* buffer, std::size_t size);
 std::int32_t FieldInteger(const Field* field);
 void AssignText(Field* field, const char* text);
 void AssignNumber(Field* field, double value);

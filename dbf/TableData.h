@@ -1,6 +1,7 @@
 // TableData.h - what an open table holds; shared by the files of the table layer only.
 #pragma once
 
+#include "dbf/FieldNames.h"
 #include "dbf/Header.h"
 #include "dbf/Table.h"
 #include "platform/File.h"
@@ -25,14 +26,15 @@ struct Table {
   bool exclusive = false;
   Layout layout;
   std::vector<Field> fields;
-  std::vector<std::uint32_t> nameSlots; // hash of the upper-cased name -> field index + 1
+  FieldNames names;
 
-  std::uint32_t current = 0;         // 0: no record (empty table)
-  std::vector<unsigned char> record; // the current record, deletion flag first
-  bool recordDirty = false;          // record changed and not yet written
-  bool headerDirty = false;          // date or count changed and not yet written
-  bool unsynced = false;             // written since the last flush to the disk
-  bool failed = false;               // a write failed since the last flush
+  std::uint32_t current = 0;           // 0: no record (empty table)
+  std::vector<unsigned char> record;   // the current record once it is being changed
+  const unsigned char* view = nullptr; // the current record for reading: record or window
+  bool recordDirty = false;            // record changed and not yet written
+  bool headerDirty = false;            // date or count changed and not yet written
+  bool unsynced = false;               // written since the last flush to the disk
+  bool failed = false;                 // a write failed since the last flush
 
   // Records read ahead for sequential reading; dropped whenever another process's changes
   // must be seen (a new scan from the top, a lock taken).
@@ -62,6 +64,8 @@ void RefreshCount(Table* table);
 void WriteRecord(Table* table);
 void WriteHeader(Table* table);
 void MakeBlank(const Table* table, unsigned char* record);
+// Makes the record buffer hold the current record, so that it can be changed.
+void UseRecordBuffer(Table* table);
 
 } // namespace dbf
 } // namespace zt

@@ -25,17 +25,18 @@ bool PrepareWrite(Table* table) {
     table->failed = true;
     return false;
   }
-  if (table->tableLocked || table->lockedRecord == table->current)
-    return true;
-  if (!LockRecord(table, table->current)) {
-    table->failed = true;
-    return false;
+  if (!table->tableLocked && table->lockedRecord != table->current) {
+    if (!LockRecord(table, table->current)) {
+      table->failed = true;
+      return false;
+    }
+    DropWindow(table);
+    if (!LoadRecord(table, table->current)) {
+      table->failed = true;
+      return false;
+    }
   }
-  DropWindow(table);
-  if (!LoadRecord(table, table->current)) {
-    table->failed = true;
-    return false;
-  }
+  UseRecordBuffer(table);
   return true;
 }
 
@@ -151,6 +152,7 @@ int AppendRecord(Table* table) {
     table->unsynced = true;
     table->current = number;
     std::memcpy(table->record.data(), bytes.data(), table->layout.recordLength);
+    table->view = table->record.data();
     DropWindow(table);
   }
   UnlockAppend(table);
@@ -214,8 +216,10 @@ void PackTable(Table* table) {
   table->current = 0;
   if (table->layout.recordCount > 0 && LoadRecord(table, 1))
     table->current = 1;
-  else
+  else {
     MakeBlank(table, table->record.data());
+    table->view = table->record.data();
+  }
 }
 
 int LockTable(Table* table) {

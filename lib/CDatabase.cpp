@@ -3,7 +3,6 @@
 
 #include "dbf/Context.h"
 #include "dbf/Table.h"
-#include "lib/StripTrailingBlanks.h"
 #include "platform/ErrorBox.h"
 #include "platform/File.h"
 
@@ -210,9 +209,11 @@ int CDatabase::Read(const char* name, char* text) {
   FieldAddr* entry = Lookup(name);
   if (entry == nullptr)
     return 0;
-  dbf::CopyFieldText(entry->field, entry->buffer, entry->length + 1);
-  StripTrailingBlanks(entry->buffer);
-  std::strcpy(text, entry->buffer);
+  // Straight into the destination, which has room for length + 1 bytes: one copy per read.
+  std::size_t n = dbf::CopyFieldText(entry->field, text, entry->length + 1);
+  while (n > 0 && text[n - 1] == ' ')
+    --n;
+  text[n] = '\0';
   return 1;
 }
 
@@ -222,9 +223,9 @@ int CDatabase::ReadText(const char* name, char* text, std::size_t size) {
     return 0;
   if (size == 0)
     return 1;
-  dbf::CopyFieldText(entry->field, entry->buffer, entry->length + 1);
-  StripTrailingBlanks(entry->buffer);
-  std::size_t n = std::strlen(entry->buffer);
+  std::size_t n = dbf::CopyFieldText(entry->field, entry->buffer, entry->length + 1);
+  while (n > 0 && entry->buffer[n - 1] == ' ')
+    --n;
   if (n > size - 1)
     n = size - 1;
   std::memcpy(text, entry->buffer, n);
