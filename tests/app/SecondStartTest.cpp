@@ -33,6 +33,41 @@ BOOL CALLBACK FindProcessWindow(HWND window, LPARAM data) {
   return FALSE;
 }
 
+// Handles this thread's messages while it waits: the hand-over deactivates a window of this
+// thread, and the program doing it waits until that window has answered.
+void PumpMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+// Waits for `process` to end, handling messages meanwhile; false after `ms` milliseconds.
+bool WaitForExit(HANDLE process, DWORD ms) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    DWORD elapsed = GetTickCount() - start;
+    if (elapsed >= ms)
+      return false;
+    DWORD woke = MsgWaitForMultipleObjects(1, &process, FALSE, ms - elapsed, QS_ALLINPUT);
+    if (woke == WAIT_OBJECT_0)
+      return true;
+    PumpMessages();
+  }
+}
+
+// The foreground window once `window` has become it, or whatever it is after `ms`
+// milliseconds. Polled: the activation happens in the other process, which tells nobody.
+HWND ForegroundBecomes(HWND window, DWORD ms) {
+  DWORD start = GetTickCount();
+  while (GetForegroundWindow() != window && GetTickCount() - start < ms) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    PumpMessages();
+  }
+  return GetForegroundWindow();
+}
+
 DWORD ExitCode(HANDLE process) {
   DWORD code = 12345;
   GetExitCodeProcess(process, &code);
@@ -57,13 +92,13 @@ TEST(SecondStart, FindsTheFirstWindowBringsItForwardAndEnds) {
   HWND other = CreateWindowExA(0, "STATIC", "in front", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
                                100, nullptr, nullptr, nullptr, nullptr);
   SetForegroundWindow(other);
-  EXPECT_EQ(GetForegroundWindow(), other);
+  EXPECT_EQ(ForegroundBecomes(other, 5000), other);
 
   PROCESS_INFORMATION second = Launch(exe, work.Path());
   ASSERT_NE(second.hProcess, nullptr);
-  ASSERT_EQ(WaitForSingleObject(second.hProcess, 20000), WAIT_OBJECT_0);
+  ASSERT_TRUE(WaitForExit(second.hProcess, 20000));
   EXPECT_EQ(ExitCode(second.hProcess), 0u);
-  EXPECT_EQ(GetForegroundWindow(), search.window);
+  EXPECT_EQ(ForegroundBecomes(search.window, 5000), search.window);
   EXPECT_EQ(WaitForSingleObject(first.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT));
 
   // Exit ends the first one, with status 0 as well.

@@ -48,7 +48,7 @@ DialogScript& DialogScript::Do(std::function<void()> action) {
 
 void DialogScript::Start() {
   current = this;
-  m_started = GetTickCount();
+  m_ticking = false;
   m_timer = SetTimer(nullptr, 0, 15, Tick);
 }
 
@@ -73,6 +73,12 @@ void DialogScript::RunStep() {
   }
   if (m_running || Finished())
     return;
+  // The time runs from the first tick, once a modal loop runs: how long a busy machine takes
+  // to build the first dialog is no part of the script.
+  if (!m_ticking) {
+    m_ticking = true;
+    m_started = GetTickCount();
+  }
   if (GetTickCount() - m_started > m_timeoutMs) {
     m_timedOut = true;
     CancelAllDialogs();

@@ -16,6 +16,7 @@ public:
   // dialog to appear, for example).
   using Step = std::function<bool()>;
 
+  // `timeoutMs` counts from the first tick, that is from the first modal loop.
   explicit DialogScript(unsigned timeoutMs = 10000);
   ~DialogScript();
   DialogScript(const DialogScript&) = delete;
@@ -42,6 +43,7 @@ private:
   size_t m_next = 0;
   unsigned m_timeoutMs;
   DWORD m_started = 0;
+  bool m_ticking = false;
   UINT_PTR m_timer = 0;
   bool m_timedOut = false;
   bool m_running = false;
