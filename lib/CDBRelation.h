@@ -1,0 +1,9 @@
+// CDBRelation.h - of this class the library holds only the assignment, a member-by-member copy.
+#pragma once
+
+#include "ztapi.h"
+
+class ZT_API CDBRelation {
+public:
+  CDBRelation& operator=(const CDBRelation& other);
+};

@@ -1,0 +1,9 @@
+// CDde.h - of this class the library holds only the assignment, a member-by-member copy.
+#pragma once
+
+#include "ztapi.h"
+
+class ZT_API CDde {
+public:
+  CDde& operator=(const CDde& other);
+};
