@@ -72,6 +72,11 @@ void SetWaitMode(HANDLE pipe, DWORD wait) {
   SetNamedPipeHandleState(pipe, &mode, nullptr, nullptr);
 }
 
+// One try on a non-blocking instance: true when a client is connected.
+bool TryConnect(HANDLE pipe) {
+  return ConnectNamedPipe(pipe, nullptr) || GetLastError() == ERROR_PIPE_CONNECTED;
+}
+
 int Connected(CNamedPipe& pipe) {
   pipe.m_state = 2;
   ++pipe.m_connections;
@@ -191,12 +196,12 @@ int CNamedPipe::Connect(int maxInstances, int wait) {
       SetWaitMode(m_pipe, PIPE_NOWAIT);
       return Connected(*this);
     }
-    if (ConnectNamedPipe(m_pipe, nullptr) || GetLastError() == ERROR_PIPE_CONNECTED)
+    if (TryConnect(m_pipe))
       return Connected(*this);
     // A client that came and went before this try leaves the instance closing (232): make it
     // listen again, or every later try would fail the same way.
-    if (GetLastError() == ERROR_NO_DATA)
-      DisconnectNamedPipe(m_pipe);
+    if (GetLastError() == ERROR_NO_DATA && DisconnectNamedPipe(m_pipe) && TryConnect(m_pipe))
+      return Connected(*this);
     return 0;
   }
   if (m_mode != 2)
