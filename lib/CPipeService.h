@@ -20,6 +20,8 @@
 // "boot...", "InitServer OK." or "InitServer failed !", and "Exit." through NewConsoleLine,
 // which is called from all workers at once: an override serialises its output itself.
 // Blocks put into m_slots must come from malloc: the destructor frees them with free.
+// The destructor is not virtual: a derived class is never deleted through a CPipeService
+// pointer (compilers warn with -Wnon-virtual-dtor on such a class).
 // Copying shares the tables: afterwards only one of the two objects may be used.
 class ZT_API CPipeService {
 public:
