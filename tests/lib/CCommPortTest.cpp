@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "CCommPort.h"
+#include "lib/CCommPort.h"
 
 namespace {
 

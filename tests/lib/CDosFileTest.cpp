@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "CCommandLine.h"
-#include "CDosFile.h"
-#include "CFileStat.h"
-#include "CLauncher.h"
-#include "CLogFile.h"
-#include "CResStrings.h"
+#include "lib/CCommandLine.h"
+#include "lib/CDosFile.h"
+#include "lib/CFileStat.h"
+#include "lib/CLauncher.h"
+#include "lib/CLogFile.h"
+#include "lib/CResStrings.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "CPipeService.h"
 #include "PipeScenario.h"
+#include "lib/CPipeService.h"
 
 using pipetest::Family;
 using pipetest::WaitUntil;

@@ -2,7 +2,7 @@
 // may live in two threads, two processes or two modules (the test's and ztlib.dll's).
 #pragma once
 
-#include "CNamedPipe.h"
+#include "lib/CNamedPipe.h"
 
 namespace pipetest {
 

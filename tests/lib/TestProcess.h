@@ -20,8 +20,10 @@ inline std::string OwnFolder() {
   return text.substr(0, text.find_last_of("\\/") + 1);
 }
 
+// `program` is a path, or a name in the test's own folder.
 inline Process Start(const std::string& program, const std::string& args) {
-  std::string command = "\"" + OwnFolder() + program + "\" " + args;
+  bool path = program.find_first_of("\\/:") != std::string::npos;
+  std::string command = "\"" + (path ? program : OwnFolder() + program) + "\" " + args;
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info = {};
