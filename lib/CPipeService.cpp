@@ -91,8 +91,10 @@ CPipeService::~CPipeService() {
 }
 
 int CPipeService::Start() {
-  if (!m_callback)
+  if (!m_callback) {
+    m_exited = m_threadCount; // no worker will run: Stop finds them all ended
     return 1;
+  }
   m_stop = 0;
   m_exited = 0;
   if (!m_pipes || !m_threads || !m_threadIds)

@@ -120,6 +120,7 @@ TEST_F(PipeService, StartWithoutAWorkerFunctionStartsNothing) {
   EXPECT_EQ(nullptr, service.m_threads[0]);
   EXPECT_EQ(nullptr, service.m_pipes[0]);
   EXPECT_TRUE(service.lines.empty());
+  EXPECT_EQ(1, service.Stop(0, 0)); // no worker is left running
 }
 
 TEST_F(PipeService, StopWithoutForceWaitsOnlyForWorkersThatEnd) {

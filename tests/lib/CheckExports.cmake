@@ -1,6 +1,7 @@
 # CheckExports.cmake - fails unless the export table of BINARY (read with OBJDUMP -p and
 # demangled with CXXFILT -n, since the exported i686 names carry no extra underscore) holds
 # every operation listed in EXPECTED, one demangled name a line.
+cmake_policy(SET CMP0057 NEW) # if(... IN_LIST ...)
 execute_process(COMMAND ${OBJDUMP} -p ${BINARY} OUTPUT_VARIABLE dump RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${OBJDUMP} -p ${BINARY} failed")
