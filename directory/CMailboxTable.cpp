@@ -27,3 +27,13 @@ int CMailboxTable::ReadRecord(int record, MailboxRecord* destination) {
   }
   return 1;
 }
+
+int CMailboxTable::ReadStatus(int record, MailboxRecord* destination) {
+  if (m_table == nullptr)
+    return 0;
+  Go(static_cast<unsigned>(record));
+  int status;
+  if (Read("T02", &status))
+    destination->status = status;
+  return 1;
+}

@@ -16,4 +16,6 @@ public:
   // their trailing blanks and cut to their member. A field the table lacks leaves its member
   // as it was. 0 when no table is open, else 1.
   int ReadRecord(int record, MailboxRecord* destination);
+  // Goes to `record` and reads only its status (T02) into `destination`; 0 without a table.
+  int ReadStatus(int record, MailboxRecord* destination);
 };

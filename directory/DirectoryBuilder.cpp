@@ -98,9 +98,13 @@ void ReadAlarmKeys(CMailboxTable& table, int first, int last, MailboxRecord& rec
   long long lowest = std::max<long long>(first, 0);
   long long highest = std::min<long long>(last, static_cast<long long>(table.RecCount()) - 1);
   for (long long key = lowest; key <= highest; ++key) {
-    table.ReadRecord(static_cast<int>(key + 1), &record);
+    // Most mailboxes are not alarm keys: the status alone rules them out, and only an alarm
+    // key's record is read whole, which keeps the start-up scan near the cost of reading the
+    // table's bytes.
+    table.ReadStatus(static_cast<int>(key + 1), &record);
     if (record.status != kAlarmKeyStatus)
       continue;
+    table.ReadRecord(static_cast<int>(key + 1), &record);
     StripTrailingBlanks(record.text_opt1);
     if (!fill.Add(static_cast<int>(key), record.text_opt1))
       break;

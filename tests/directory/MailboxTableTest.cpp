@@ -59,6 +59,12 @@ TEST(CMailboxTable, ReadsEveryFieldIntoItsMember) {
   EXPECT_EQ(591, record.num10_1);
   EXPECT_EQ(691, record.num4_1);
   EXPECT_EQ(991, record.num1_16);
+  // The status alone, as the key scan reads it first.
+  MailboxRecord status{};
+  status.index = -1;
+  ASSERT_EQ(1, table.ReadStatus(2, &status));
+  EXPECT_EQ(21, status.status);
+  EXPECT_EQ(-1, status.index);
   // The first record was left blank.
   ASSERT_EQ(1, table.ReadRecord(1, &record));
   EXPECT_STREQ("", record.text_opt1);
@@ -87,6 +93,7 @@ TEST(CMailboxTable, ReadsNothingWithoutAnOpenTable) {
   MailboxRecord record{};
   record.status = 5;
   EXPECT_EQ(0, table.ReadRecord(1, &record));
+  EXPECT_EQ(0, table.ReadStatus(1, &record));
   EXPECT_EQ(5, record.status);
 }
 
