@@ -53,26 +53,6 @@ bool SyncDirectoryOf(const char* path) {
 
 } // namespace
 
-File::~File() {
-  Close();
-}
-
-File::File(File&& other) noexcept : m_handle(other.m_handle), m_error(other.m_error) {
-  m_writable = other.m_writable;
-  other.m_handle = -1;
-}
-
-File& File::operator=(File&& other) noexcept {
-  if (this != &other) {
-    Close();
-    m_handle = other.m_handle;
-    m_error = other.m_error;
-    m_writable = other.m_writable;
-    other.m_handle = -1;
-  }
-  return *this;
-}
-
 bool File::Open(const char* path, Mode mode) {
   Close();
   int fd = open(path, (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC);

@@ -36,26 +36,6 @@ std::intptr_t OpenHandle(const char* path, DWORD access, DWORD disposition) {
 
 } // namespace
 
-File::~File() {
-  Close();
-}
-
-File::File(File&& other) noexcept : m_handle(other.m_handle), m_error(other.m_error) {
-  m_writable = other.m_writable;
-  other.m_handle = -1;
-}
-
-File& File::operator=(File&& other) noexcept {
-  if (this != &other) {
-    Close();
-    m_handle = other.m_handle;
-    m_error = other.m_error;
-    m_writable = other.m_writable;
-    other.m_handle = -1;
-  }
-  return *this;
-}
-
 bool File::Open(const char* path, Mode mode) {
   Close();
   DWORD access = mode == Mode::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
