@@ -31,9 +31,3 @@ inline auto& confirmCaption = schedulerValues.confirmCaption;
 
 // Back to the state at program start: texts empty, numbers zero.
 void ResetSchedulerValues();
-
-// Copies `text` into `buffer` of `size` bytes, cut to fit; always terminated.
-void CopyText(char* buffer, size_t size, const std::string& text);
-template <size_t N> void CopyText(char (&buffer)[N], const std::string& text) {
-  CopyText(buffer, N, text);
-}

@@ -3,12 +3,16 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // Copies src into dst of the given size, cutting it to size - 1 characters; returns false
 // when it had to cut.
 bool CopyText(char* dst, std::size_t size, const char* src);
 template <std::size_t N> bool CopyText(char (&dst)[N], const char* src) {
   return CopyText(dst, N, src);
+}
+template <std::size_t N> bool CopyText(char (&dst)[N], const std::string& src) {
+  return CopyText(dst, N, src.c_str());
 }
 
 // Lower case in place; only ASCII letters change, as the plan files were always written.
