@@ -17,14 +17,6 @@ using pipetest::Family;
 
 namespace {
 
-// Every test of one Wine prefix shares one pipe namespace: names carry the process id.
-std::string UniqueName(const char* what) {
-  static int serial = 0;
-  char name[40];
-  snprintf(name, sizeof name, "zt%s_%lu_%d", what, GetCurrentProcessId(), ++serial);
-  return name;
-}
-
 std::string ThisMachine(bool upper) {
   char name[MAX_COMPUTERNAME_LENGTH + 1];
   DWORD length = sizeof name;
@@ -64,7 +56,7 @@ class PipeScenario : public ::testing::TestWithParam<ScenarioCase> {};
 
 TEST_P(PipeScenario, ServerAndClientExchangeStringsCharactersAndLeave) {
   const ScenarioCase& c = GetParam();
-  std::string name = UniqueName("sc");
+  std::string name = pipetest::UniqueName("sc");
   std::string host = HostText(c.host);
   const char* hostArg = c.host == Host::None ? nullptr : host.c_str();
   std::atomic<int> clientResult(-1);
@@ -150,7 +142,7 @@ TEST(NamedPipe, DisconnectOnAnUninitialisedObjectFails) {
 }
 
 TEST(NamedPipe, ClientOfAMissingPipeFailsInBothFamilies) {
-  std::string name = UniqueName("none");
+  std::string name = pipetest::UniqueName("none");
   CNamedPipe waiting, timed;
   ASSERT_TRUE(waiting.InitClient(nullptr, name.c_str()));
   ASSERT_TRUE(timed.InitClient(nullptr, name.c_str()));
@@ -162,7 +154,7 @@ TEST(NamedPipe, ClientOfAMissingPipeFailsInBothFamilies) {
 }
 
 TEST(NamedPipe, WaitingServerWithWaitFlagBlocksUntilAClientComes) {
-  std::string name = UniqueName("wait");
+  std::string name = pipetest::UniqueName("wait");
   CNamedPipe server;
   ASSERT_TRUE(server.InitServer(name.c_str()));
   std::thread client([&] {
@@ -183,7 +175,7 @@ TEST(NamedPipe, WaitingServerWithWaitFlagBlocksUntilAClientComes) {
 }
 
 TEST(NamedPipe, TimedServerWithoutAClientGivesUpAfterItsTime) {
-  std::string name = UniqueName("tsrv");
+  std::string name = pipetest::UniqueName("tsrv");
   CNamedPipe server;
   ASSERT_TRUE(server.InitServer(name.c_str()));
   DWORD start = GetTickCount();
@@ -198,7 +190,7 @@ TEST(NamedPipe, TimedServerWithoutAClientGivesUpAfterItsTime) {
 class BusyPipe : public ::testing::Test {
 protected:
   void SetUp() override {
-    name = UniqueName("busy");
+    name = pipetest::UniqueName("busy");
     ASSERT_TRUE(server.InitServer(name.c_str()));
     ASSERT_EQ(0, server.Connect(1, 0));
     ASSERT_TRUE(first.InitClient(nullptr, name.c_str()));
@@ -245,7 +237,7 @@ TEST_F(BusyPipe, WaitingClientWithWaitFlagFailsWhenThePipeGoes) {
 }
 
 TEST(NamedPipe, WaitingClientWithWaitFlagGetsTheNextFreeInstance) {
-  std::string name = UniqueName("next");
+  std::string name = pipetest::UniqueName("next");
   CNamedPipe server, spare, first, second;
   server.InitServer(name.c_str());
   spare.InitServer(name.c_str());
@@ -268,7 +260,7 @@ TEST(NamedPipe, WaitingClientWithWaitFlagGetsTheNextFreeInstance) {
 
 // A client that connects and leaves before the server's next try must not jam the instance.
 TEST(NamedPipe, WaitingServerListensAgainAfterAClientCameAndWent) {
-  std::string name = UniqueName("gone");
+  std::string name = pipetest::UniqueName("gone");
   CNamedPipe server;
   server.InitServer(name.c_str());
   ASSERT_EQ(0, server.Connect(1, 0));
@@ -316,7 +308,7 @@ TEST(NamedPipe, ServerIsOpenToEveryUserOnlyAfterSetPublic) {
                {true, Family::Waiting, true},
                {true, Family::Timed, false}}; // m_public has no effect on the timed family
   for (const auto& c : cases) {
-    std::string name = UniqueName("sec");
+    std::string name = pipetest::UniqueName("sec");
     CNamedPipe server;
     ASSERT_TRUE(server.InitServer(name.c_str()));
     if (c.setPublic)

@@ -20,13 +20,6 @@ using pipetest::WaitUntil;
 
 namespace {
 
-std::string UniqueName(const char* what) {
-  static int serial = 0;
-  char name[40];
-  snprintf(name, sizeof name, "zts%s_%lu_%d", what, GetCurrentProcessId(), ++serial);
-  return name;
-}
-
 // Records every status line by worker, as a console would show it. The service's destructor
 // is not virtual by design; this class is never deleted through a CPipeService pointer.
 #if defined(__GNUC__)
@@ -84,7 +77,7 @@ protected:
 };
 
 TEST_F(PipeService, EveryWorkerReportsBootInitAndExit) {
-  std::string name = UniqueName("lines");
+  std::string name = pipetest::UniqueName("lines");
   RecordingService service(name.c_str(), 3, WaitBriefly);
   EXPECT_EQ(1, service.Start());
   ASSERT_TRUE(WaitUntil([&] { return shared.calls >= 3; }));
@@ -124,7 +117,7 @@ TEST_F(PipeService, StartWithoutAWorkerFunctionStartsNothing) {
 }
 
 TEST_F(PipeService, StopWithoutForceWaitsOnlyForWorkersThatEnd) {
-  std::string name = UniqueName("stop");
+  std::string name = pipetest::UniqueName("stop");
   RecordingService service(name.c_str(), 1, BlockUntilReleased);
   service.Start();
   ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(shared.inside, 10000));
@@ -136,7 +129,7 @@ TEST_F(PipeService, StopWithoutForceWaitsOnlyForWorkersThatEnd) {
 }
 
 TEST_F(PipeService, StopWithForceTerminatesWorkersStillRunning) {
-  std::string name = UniqueName("force");
+  std::string name = pipetest::UniqueName("force");
   RecordingService service(name.c_str(), 2, BlockUntilReleased);
   service.Start();
   ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(shared.inside, 10000));
@@ -159,7 +152,7 @@ void WaitForClient(CPipeService* service) {
 }
 
 TEST_F(PipeService, WaitForConnPollsUntilStopAndThenDisconnects) {
-  std::string name = UniqueName("poll");
+  std::string name = pipetest::UniqueName("poll");
   RecordingService service(name.c_str(), 4, WaitForClient);
   service.Start();
   ASSERT_TRUE(WaitUntil([&] { return shared.calls == 4; })); // all four are polling
@@ -213,7 +206,7 @@ TEST_F(PipeService, WaitForDisconnEndsWithTheTimeOrWhenTheClientIsGone) {
     bool longWait;
   } cases[] = {{"client stays", false, 1000, true}, {"client gone", true, 5000, false}};
   for (const auto& c : cases) {
-    std::string name = UniqueName("disc");
+    std::string name = pipetest::UniqueName("disc");
     DisconnWatch w;
     watch = &w;
     disconnWait = c.ms;
@@ -250,7 +243,7 @@ void WaitForDisconnWhileStopping(CPipeService* service) {
 }
 
 TEST_F(PipeService, WaitForDisconnDisconnectsWhenTheServiceStops) {
-  std::string name = UniqueName("stopd");
+  std::string name = pipetest::UniqueName("stopd");
   RecordingService service(name.c_str(), 1, WaitForDisconnWhileStopping);
   service.Start();
   CNamedPipe client;
@@ -264,7 +257,7 @@ TEST_F(PipeService, WaitForDisconnDisconnectsWhenTheServiceStops) {
 }
 
 TEST_F(PipeService, GetIdAndPipeFromAThreadThatIsNoWorker) {
-  std::string name = UniqueName("id");
+  std::string name = pipetest::UniqueName("id");
   RecordingService service(name.c_str(), 2, WaitBriefly, 3);
   EXPECT_EQ(-1, service.GetId());
   EXPECT_EQ(nullptr, service.Pipe());
@@ -300,7 +293,7 @@ void Echo(CPipeService* service) {
 
 TEST_F(PipeService, EchoServiceServesSeveralClientsAtOnce) {
   const int kClients = 4;
-  std::string name = UniqueName("echo");
+  std::string name = pipetest::UniqueName("echo");
   RecordingService service(name.c_str(), kClients, Echo);
   service.Start();
   std::atomic<int> connected{0};

@@ -55,4 +55,11 @@ int RunClient(const char* host, const char* name, Family family) {
   return client.Disconnect() == 1 ? 0 : 11;
 }
 
+std::string UniqueName(const char* what) {
+  static int serial = 0;
+  char name[40];
+  snprintf(name, sizeof name, "zt%s_%lu_%d", what, GetCurrentProcessId(), ++serial);
+  return name;
+}
+
 } // namespace pipetest

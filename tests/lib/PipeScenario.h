@@ -4,6 +4,8 @@
 
 #include "lib/CNamedPipe.h"
 
+#include <string>
+
 namespace pipetest {
 
 // The waiting family (non-blocking handles) or the timed family (overlapped handles).
@@ -26,6 +28,10 @@ struct ServerResult {
 template <typename Start> ServerResult RunServer(const char* name, Family family, Start start);
 
 const char* FamilyName(Family family);
+
+// A pipe name no other test uses: every test of one Wine prefix shares one pipe namespace, so
+// names carry the process id and a serial number.
+std::string UniqueName(const char* what);
 
 } // namespace pipetest
 
