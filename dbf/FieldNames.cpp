@@ -8,26 +8,46 @@ namespace dbf {
 
 namespace {
 const std::size_t kLongestName = 11; // a descriptor's name bytes
-}
 
-// Upper-cases (ASCII letters only, as dBASE does) into 16 zero-padded bytes; a name longer
-// than any field name can be is no key.
+// ASCII letters only, as dBASE does.
+inline unsigned char Upper(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 'a' + 'A') : u;
+}
+} // namespace
+
+// A name longer than any field name can be is no key.
 bool FieldNames::MakeKey(const char* name, Key* key) {
-  unsigned char bytes[16] = {};
-  std::size_t i = 0;
-  for (; name[i] != '\0'; ++i) {
+  *key = Key{};
+  for (std::size_t i = 0; name[i] != '\0'; ++i) {
     if (i == kLongestName)
       return false;
-    unsigned char c = static_cast<unsigned char>(name[i]);
-    bytes[i] = c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+    key->bytes[i] = Upper(name[i]);
   }
-  std::memcpy(&key->low, bytes, 8);
-  std::memcpy(&key->high, bytes + 8, 8);
   return true;
 }
 
+bool FieldNames::SameKey(const Key& a, const Key& b) {
+  return std::memcmp(a.bytes, b.bytes, sizeof a.bytes) == 0;
+}
+
+// The name against a key without building a key of it: the key's terminating zero (byte 11 at
+// the latest) ends the walk, so a longer name stops there unmatched.
+bool FieldNames::Matches(const Key& key, const char* name) {
+  for (std::size_t i = 0;; ++i) {
+    const unsigned char c = Upper(name[i]);
+    if (c != key.bytes[i])
+      return false;
+    if (c == 0)
+      return true;
+  }
+}
+
 std::size_t FieldNames::Hash(const Key& key) {
-  std::uint64_t h = (key.low ^ (key.high * 0x9E3779B97F4A7C15ull)) * 0xFF51AFD7ED558CCDull;
+  std::uint64_t low, high;
+  std::memcpy(&low, key.bytes, 8);
+  std::memcpy(&high, key.bytes + 8, 8);
+  std::uint64_t h = (low ^ (high * 0x9E3779B97F4A7C15ull)) * 0xFF51AFD7ED558CCDull;
   return static_cast<std::size_t>(h >> 32);
 }
 
@@ -36,12 +56,12 @@ void FieldNames::Build(const std::vector<const char*>& names) {
   while (slots < 2 * names.size())
     slots *= 2;
   m_slots.assign(slots, 0);
-  m_keys.assign(names.size(), Key{0, 0});
+  m_keys.assign(names.size(), Key{});
   m_first.assign(names.size(), 0);
   m_next = names.size();
   for (std::size_t i = 0; i < names.size(); ++i) {
     Key& key = m_keys[i];
-    if (!MakeKey(names[i], &key) || Find(names[i]) != 0)
+    if (!MakeKey(names[i], &key) || Probe(names[i]) != 0)
       continue; // a repeated name keeps finding the first field of that name
     m_first[i] = 1;
     std::size_t slot = Hash(key) & (slots - 1);
@@ -52,22 +72,25 @@ void FieldNames::Build(const std::vector<const char*>& names) {
 }
 
 int FieldNames::Find(const char* name) const {
+  if (m_next < m_keys.size() && m_first[m_next] && Matches(m_keys[m_next], name))
+    return static_cast<int>(++m_next);
+  const int number = Probe(name);
+  if (number != 0)
+    m_next = static_cast<std::size_t>(number);
+  return number;
+}
+
+int FieldNames::Probe(const char* name) const {
   Key key;
   if (m_slots.empty() || !MakeKey(name, &key))
     return 0;
-  if (m_next < m_keys.size() && m_first[m_next] && m_keys[m_next].low == key.low &&
-      m_keys[m_next].high == key.high)
-    return static_cast<int>(++m_next);
   const std::size_t mask = m_slots.size() - 1;
   for (std::size_t slot = Hash(key) & mask;; slot = (slot + 1) & mask) {
     const std::uint32_t index = m_slots[slot];
     if (index == 0)
       return 0;
-    const Key& candidate = m_keys[index - 1];
-    if (candidate.low == key.low && candidate.high == key.high) {
-      m_next = index;
+    if (SameKey(m_keys[index - 1], key))
       return static_cast<int>(index);
-    }
   }
 }
 

@@ -1,5 +1,5 @@
 // FieldNames.h - finding a field by name, letter case ignored, in a few nanoseconds: every
-// name is kept upper-cased in two machine words and found through a small hash table.
+// name is kept upper-cased in 16 zero-padded bytes and found through a small hash table.
 #pragma once
 
 #include <cstddef>
@@ -18,10 +18,13 @@ public:
 
 private:
   struct Key {
-    std::uint64_t low, high;
+    unsigned char bytes[16]; // a name is at most 11 bytes, so the last five are always 0
   };
   static bool MakeKey(const char* name, Key* key);
+  static bool SameKey(const Key& a, const Key& b);
+  static bool Matches(const Key& key, const char* name);
   static std::size_t Hash(const Key& key);
+  int Probe(const char* name) const;
 
   std::vector<Key> m_keys;
   std::vector<std::uint8_t> m_first;  // 1 where the name is not a repeat of an earlier one

@@ -2,6 +2,7 @@
 #include "dbf/FieldValue.h"
 
 #include "dbf/Header.h"
+#include "dbf/WordScan.h"
 
 #include <cmath>
 #include <cstdio>
@@ -37,6 +38,14 @@ std::int32_t ClampToInt(double value) {
   if (value <= -2147483648.0)
     return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(value);
+}
+
+// A length byte is a control character below the width; full-width text ends printable.
+std::size_t VarTextLength(const FieldLayout& field, const unsigned char* p) {
+  std::size_t length = field.storedWidth;
+  if (length > 0 && p[length - 1] < 0x20 && p[length - 1] < length - 1)
+    length = p[length - 1];
+  return length;
 }
 
 std::size_t Put(char* out, std::size_t size, const char* text, std::size_t length) {
@@ -119,23 +128,27 @@ bool StoreDecimal(const FieldLayout& field, unsigned char* dst, const char* text
 } // namespace
 
 std::int32_t LeadingInteger(const char* text, std::size_t length) {
-  std::size_t i = 0;
-  while (i < length && text[i] == ' ')
-    ++i;
+  const char* p = text;
+  const char* const end = text + length;
+  while (p != end && *p == ' ')
+    ++p;
   bool negative = false;
-  if (i < length && (text[i] == '-' || text[i] == '+'))
-    negative = text[i++] == '-';
-  std::int64_t value = 0;
-  for (; i < length && text[i] >= '0' && text[i] <= '9'; ++i)
-    if (value <= 2147483648LL) // past the limit more digits cannot change the clamped result
-      value = value * 10 + (text[i] - '0');
-  if (value > 2147483648LL)
-    value = 2147483648LL;
+  if (p != end && (*p == '-' || *p == '+'))
+    negative = *p++ == '-';
+  // Held at 2^31 once past it, so more digits cannot overflow or change the clamped result.
+  const std::uint64_t kLimit = 2147483648ULL;
+  std::uint64_t value = 0;
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
+    if (digit > 9)
+      break;
+    value = value * 10 + digit;
+    value = value < kLimit ? value : kLimit;
+  }
   if (negative)
-    value = -value;
-  if (value > std::numeric_limits<std::int32_t>::max())
-    return std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(-static_cast<std::int64_t>(value));
+  return value < kLimit ? static_cast<std::int32_t>(value)
+                        : std::numeric_limits<std::int32_t>::max();
 }
 
 std::size_t FieldText(const FieldLayout& field, const unsigned char* record, char* out,
@@ -150,13 +163,8 @@ std::size_t FieldText(const FieldLayout& field, const unsigned char* record, cha
   case FieldKind::Logical:
   case FieldKind::MemoText:
     return Put(out, size, reinterpret_cast<const char*>(p), field.storedWidth);
-  case FieldKind::VarText: {
-    // A length byte is a control character below the width; full-width text ends printable.
-    std::size_t length = field.storedWidth;
-    if (length > 0 && p[length - 1] < 0x20 && p[length - 1] < length - 1)
-      length = p[length - 1];
-    return Put(out, size, reinterpret_cast<const char*>(p), length);
-  }
+  case FieldKind::VarText:
+    return Put(out, size, reinterpret_cast<const char*>(p), VarTextLength(field, p));
   case FieldKind::BinaryInt: {
     std::uint32_t u = ReadLe32(p);
     std::int32_t v;
@@ -204,6 +212,44 @@ std::size_t FieldText(const FieldLayout& field, const unsigned char* record, cha
   }
   }
   return Put(out, size, text, n > 0 ? static_cast<std::size_t>(n) : 0);
+}
+
+std::size_t TrimmedFieldText(const FieldLayout& field, const unsigned char* record, char* out,
+                             std::size_t size) {
+  std::size_t n = 0;
+  switch (field.kind) {
+  case FieldKind::Character:
+  case FieldKind::Numeric:
+  case FieldKind::Date:
+  case FieldKind::Logical:
+  case FieldKind::MemoText:
+  case FieldKind::VarText: {
+    // Bytes as stored, up to a NUL byte; the blanks go before the bytes are copied.
+    const unsigned char* stored = record + field.offset;
+    const char* p = reinterpret_cast<const char*>(stored);
+    n = WithoutTrailingBlanks(p, field.kind == FieldKind::VarText ? VarTextLength(field, stored)
+                                                                  : field.storedWidth);
+    if (n <= size - 1) {
+      const std::size_t copied = CopyUpToNul(p, n, out);
+      if (copied == n)
+        return n;
+      n = WithoutTrailingBlanks(out, copied); // a NUL byte ended the text
+      break;
+    }
+    if (const void* nul = std::memchr(p, '\0', n))
+      n = WithoutTrailingBlanks(p, static_cast<std::size_t>(static_cast<const char*>(nul) - p));
+    if (n > size - 1)
+      n = size - 1;
+    std::memcpy(out, p, n);
+    break;
+  }
+  default:
+    // Computed texts end in no blank, so cutting before trimming gives the same result.
+    n = WithoutTrailingBlanks(out, FieldText(field, record, out, size));
+    break;
+  }
+  out[n] = '\0';
+  return n;
 }
 
 std::int32_t FieldInteger(const FieldLayout& field, const unsigned char* record) {

@@ -16,6 +16,10 @@ namespace dbf {
 std::size_t FieldText(const FieldLayout& field, const unsigned char* record, char* out,
                       std::size_t size);
 
+// FieldText with the trailing blanks removed, then cut to size - 1 characters (size >= 1).
+std::size_t TrimmedFieldText(const FieldLayout& field, const unsigned char* record, char* out,
+                             std::size_t size);
+
 // The field as an integer: leading digits of text (blanks skipped, sign, digits up to the
 // first other character, so "12.50" is 12), clamped to the 32-bit range; 1 or 0 for logicals.
 std::int32_t FieldInteger(const FieldLayout& field, const unsigned char* record);

@@ -427,6 +427,16 @@ std::size_t CopyFieldText(const Field* field, char* buffer, std::size_t size) {
   return FieldText(field->layout, field->table->view, buffer, size);
 }
 
+std::size_t CopyTrimmedText(const Field* field, char* buffer, std::size_t size) {
+  if (size == 0)
+    return 0;
+  if (field == nullptr) {
+    buffer[0] = '\0';
+    return 0;
+  }
+  return TrimmedFieldText(field->layout, field->table->view, buffer, size);
+}
+
 std::int32_t FieldInteger(const Field* field) {
   if (field == nullptr)
     return 0;

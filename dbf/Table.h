@@ -62,6 +62,8 @@ int FlushTable(Table* table);
 // Values of the current record.
 // The text (at most size - 1 characters, terminated); returns its length.
 std::size_t CopyFieldText(const Field* field, char* buffer, std::size_t size);
+// The same without its trailing blanks, cut after they are removed.
+std::size_t CopyTrimmedText(const Field* field, char* buffer, std::size_t size);
 std::int32_t FieldInteger(const Field* field);
 void AssignText(Field* field, const char* text);
 void AssignNumber(Field* field, double value);

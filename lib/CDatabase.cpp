@@ -210,10 +210,7 @@ int CDatabase::Read(const char* name, char* text) {
   if (entry == nullptr)
     return 0;
   // Straight into the destination, which has room for length + 1 bytes: one copy per read.
-  std::size_t n = dbf::CopyFieldText(entry->field, text, entry->length + 1);
-  while (n > 0 && text[n - 1] == ' ')
-    --n;
-  text[n] = '\0';
+  dbf::CopyTrimmedText(entry->field, text, entry->length + 1);
   return 1;
 }
 
@@ -221,15 +218,7 @@ int CDatabase::ReadText(const char* name, char* text, std::size_t size) {
   FieldAddr* entry = Lookup(name);
   if (entry == nullptr)
     return 0;
-  if (size == 0)
-    return 1;
-  std::size_t n = dbf::CopyFieldText(entry->field, entry->buffer, entry->length + 1);
-  while (n > 0 && entry->buffer[n - 1] == ' ')
-    --n;
-  if (n > size - 1)
-    n = size - 1;
-  std::memcpy(text, entry->buffer, n);
-  text[n] = '\0';
+  dbf::CopyTrimmedText(entry->field, text, size);
   return 1;
 }
 

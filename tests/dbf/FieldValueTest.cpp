@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +100,57 @@ TEST(DbfFieldValue, TextIsCutToTheBuffer) {
   EXPECT_STREQ(out, "-21");
 }
 
+// What the text reads of Read give: FieldText, trailing blanks removed, then cut.
+std::string TrimmedByRule(const FieldLayout& field, const unsigned char* record, std::size_t size) {
+  std::string text(field.width + 1, '#');
+  text.resize(zt::dbf::FieldText(field, record, &text[0], text.size()));
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text.substr(0, size - 1);
+}
+
+std::string Trimmed(const FieldLayout& field, const unsigned char* record, std::size_t size) {
+  std::string out(size, '#');
+  const std::size_t n = zt::dbf::TrimmedFieldText(field, record, &out[0], size);
+  EXPECT_EQ(out[n], '\0');
+  EXPECT_EQ(std::strlen(out.c_str()), n);
+  return out.substr(0, n);
+}
+
+TEST(DbfFieldValue, TrimmedTextOfEveryKind) {
+  for (const ReadCase& c : kReadCases) {
+    FieldLayout field = Make(c.kind, static_cast<std::uint32_t>(c.bytes.size()), c.width);
+    std::string record = Record(c.bytes);
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(record.data());
+    for (std::size_t size : {std::size_t(c.width) + 1, std::size_t(3), std::size_t(1)})
+      EXPECT_EQ(Trimmed(field, bytes, size), TrimmedByRule(field, bytes, size))
+          << c.what << ", size " << size;
+  }
+}
+
+// Texts of every width up to 40 with blanks and a NUL byte at every place, each in a record
+// that ends with the field, so that a scan reading past the field is caught by the sanitizer.
+TEST(DbfFieldValue, TrimmedTextWordScansMatchTheRule) {
+  for (std::uint32_t width = 0; width <= 40; ++width) {
+    for (std::uint32_t blanksFrom = 0; blanksFrom <= width; ++blanksFrom) {
+      for (std::uint32_t nul = 0; nul <= width; ++nul) {
+        std::vector<unsigned char> record(1 + width);
+        record[0] = ' ';
+        for (std::uint32_t i = 0; i < width; ++i)
+          record[1 + i] = i >= blanksFrom ? ' '
+                          : i % 3 == 1    ? ' '
+                                          : static_cast<unsigned char>('a' + i % 26);
+        if (nul < width)
+          record[1 + nul] = '\0';
+        FieldLayout field = Make(FieldKind::Character, width, width);
+        for (std::size_t size : {std::size_t(width) + 1, std::size_t(width / 2) + 1})
+          ASSERT_EQ(Trimmed(field, record.data(), size), TrimmedByRule(field, record.data(), size))
+              << "width " << width << ", blanks from " << blanksFrom << ", NUL at " << nul
+              << ", size " << size;
+      }
+    }
+  }
+}
+
 struct StoreCase {
   const char* what;
   FieldKind kind;
@@ -169,6 +222,9 @@ TEST(DbfFieldValue, LeadingInteger) {
                {"- 5", 0},
                {"007", 7},
                {"2147483647", 2147483647},
+               {"2147483648", 2147483647},
+               {"-2147483648", -2147483647 - 1},
+               {"-2147483649", -2147483647 - 1},
                {"abc 12", 0},
                {"000000000001234", 1234},
                {"-99999999999999999999", -2147483647 - 1},

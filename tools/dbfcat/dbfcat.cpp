@@ -107,10 +107,7 @@ int main(int argc, char** argv) {
     for (unsigned i = 0; i < table.Fields(); ++i) {
       const FieldAddr& entry = table.Entry(i);
       // What Read gives for this field: its text with the trailing blanks removed.
-      zt::dbf::CopyFieldText(entry.field, entry.buffer, entry.length + 1);
-      std::size_t n = std::strlen(entry.buffer);
-      while (n > 0 && entry.buffer[n - 1] == ' ')
-        entry.buffer[--n] = '\0';
+      zt::dbf::CopyTrimmedText(entry.field, entry.buffer, entry.length + 1);
       line += '\t';
       PutEscaped(entry.buffer, &line);
     }
