@@ -24,6 +24,7 @@ def main():
                          text=True).stdout.strip())
     readers = [
         ('ours (CDatabase::Read)', [bench, table]),
+        ('ours, moving only', [bench, '--moving-only', table]),
         ('dbfdump', ['dbfdump', table]),
         ('dbfread', ['/usr/bin/python3', '-c',
                      'import dbfread, sys\n'
