@@ -1,8 +1,10 @@
-// WordScan.cpp - word-at-a-time scans over stored field bytes. Both targets are little-endian
-// x86: byte i of a loaded word is text[i].
+// WordScan.cpp - word-at-a-time scans over stored field bytes.
 #include "dbf/WordScan.h"
 
 #include <cstring>
+
+// Byte i of a loaded word is text[i] in its low-order bits, which the trailing-blank count needs.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "word scans assume little-endian");
 
 namespace zt {
 namespace dbf {
