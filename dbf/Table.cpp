@@ -417,24 +417,26 @@ bool IsDeleted(const Table* table) {
   return table != nullptr && table->current != 0 && table->view[0] == '*';
 }
 
-std::size_t CopyFieldText(const Field* field, char* buffer, std::size_t size) {
+namespace {
+// One of the text rules of FieldValue.h applied to the current record.
+using TextRule = std::size_t (*)(const FieldLayout&, const unsigned char*, char*, std::size_t);
+std::size_t CopyText(const Field* field, char* buffer, std::size_t size, TextRule rule) {
   if (size == 0)
     return 0;
   if (field == nullptr) {
     buffer[0] = '\0';
     return 0;
   }
-  return FieldText(field->layout, field->table->view, buffer, size);
+  return rule(field->layout, field->table->view, buffer, size);
+}
+} // namespace
+
+std::size_t CopyFieldText(const Field* field, char* buffer, std::size_t size) {
+  return CopyText(field, buffer, size, &FieldText);
 }
 
 std::size_t CopyTrimmedText(const Field* field, char* buffer, std::size_t size) {
-  if (size == 0)
-    return 0;
-  if (field == nullptr) {
-    buffer[0] = '\0';
-    return 0;
-  }
-  return TrimmedFieldText(field->layout, field->table->view, buffer, size);
+  return CopyText(field, buffer, size, &TrimmedFieldText);
 }
 
 std::int32_t FieldInteger(const Field* field) {
