@@ -41,6 +41,14 @@ public:
   LVITEMA* MakeSubItem(LVITEMA* item, int row, int column, const char* text);
   void ScanPlans();
 
+  // Makes the plan `planName` current, the one chain wherever that starts (opening, either
+  // selector, a new plan): action tag, default-action panel, list columns, entries. The caller
+  // has set planPath and weekPlanActive. (PlanCurrent.cpp)
+  void MakePlanCurrent(const std::string& planName, int weekPlan);
+  // Lays the default-action panel out for the plan `planName` and settles the alarm start kind.
+  // (DefaultActionPanel.cpp)
+  void ShowDefaultActionPanel(const std::string& planName);
+
   // The default alarm-group and alarm-key boxes (1057, 1058) and the directories behind them,
   // read from the tables that ztaconf.ini names; a mailbox table that cannot be opened is
   // reported.
