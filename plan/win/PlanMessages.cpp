@@ -107,10 +107,11 @@ void WritePlan() {
     Warn(PlanFailureText(planPath, result, false, planModel.excess, weekPlanActive == 1));
 }
 
-void CreatePlanFile(int weekPlan) {
+bool CreatePlanFile(int weekPlan) {
   PlanWriteResult result = CreatePlanFile(planModel, weekPlan);
   if (!result.Ok())
     Warn(PlanFailureText(planPath, result, true, PlanExcess{}, weekPlan != 0));
+  return result.Ok();
 }
 
 void WarnIfReadOnly() {

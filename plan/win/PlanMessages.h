@@ -14,8 +14,8 @@ PlanTexts LoadPlanTexts();
 // reason, and stays as it was.
 void WritePlan();
 // Writes the template of a new week plan (nonzero) or schedule plan to planPath, which is
-// lower-cased; a failure is reported the same way.
-void CreatePlanFile(int weekPlan);
+// lower-cased; a failure is reported the same way. True when the plan was created.
+bool CreatePlanFile(int weekPlan);
 
 // The warnings' texts.
 std::string PlanFailureText(const char* plan, const PlanWriteResult& result, bool creating,

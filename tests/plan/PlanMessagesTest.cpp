@@ -54,7 +54,7 @@ TEST_F(PlanMessagesTest, ReadOnlyFileIsNamedWithTheReason) {
 
 TEST_F(PlanMessagesTest, PlanInMissingFolderCannotBeCreated) {
   CopyText(planPath, "Missing\\ZTA_new.ZTW");
-  CreatePlanFile(1);
+  EXPECT_FALSE(CreatePlanFile(1));
   ASSERT_EQ(1u, boxes.Boxes().size());
   EXPECT_EQ(0u, boxes.Boxes()[0].text.find("The plan missing\\zta_new.ztw could not be created.\n"
                                            "No new file could be made beside the plan.\n"
