@@ -96,12 +96,14 @@ TEST_F(CreatePlanDialog, CreatesTheTickedPlansAndSettlesWhichIsCurrent) {
     EXPECT_STREQ(startWeekPlan, c.weekAfter);
     EXPECT_STREQ(startSchedulePlan, c.scheduleAfter);
     EXPECT_STREQ(planPath, "before.ztw"); // the window chooses the current plan afterwards
-    if (c.weekFile)
+    if (c.weekFile) {
       EXPECT_NE(work.Read("office.ztw").find("rem  Week shedule file:  Office.ZTW"),
                 std::string::npos);
-    if (c.scheduleFile)
+    }
+    if (c.scheduleFile) {
       EXPECT_NE(work.Read("office.zth").find("rem  Year shedule file:  Office.ZTH"),
                 std::string::npos);
+    }
   }
 }
 
