@@ -1,0 +1,4 @@
+// BinaryOutput_posix.cpp - POSIX streams never translate line ends.
+#include "ztplan/BinaryOutput.h"
+
+void UseBinaryOutput() {}

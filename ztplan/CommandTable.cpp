@@ -1,0 +1,9 @@
+// CommandTable.cpp - the list of ztplan's commands; a new command adds its line here.
+#include "ztplan/Commands.h"
+
+const std::vector<const Command*>& Commands() {
+  static const std::vector<const Command*> commands = {
+      &kShowCommand,
+  };
+  return commands;
+}

@@ -1,0 +1,6 @@
+// Commands.h - the commands of ztplan, one file each; CommandTable.cpp lists them.
+#pragma once
+
+#include "ztplan/Command.h"
+
+extern const Command kShowCommand;

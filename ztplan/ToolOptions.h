@@ -1,0 +1,22 @@
+// ToolOptions.h - the options several commands share (--lang), parsed in one place.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ztplan/Arguments.h"
+#include "ztplan/ToolPlan.h"
+
+constexpr OptionSpec kLangOption = {"--lang", true};
+
+// Parses args with the given options; --lang sets the language of options. False after
+// printing a message naming the command.
+bool ParseToolArguments(const char* command, const std::vector<std::string>& args,
+                        const std::vector<OptionSpec>& specs, Arguments& arguments,
+                        ToolReadOptions& options, std::ostream& err);
+
+ToolReadOptions ToolOptionsFor(Language language);
+
+// A read-only reason of the editor ("- more than 99 entries") without its list mark.
+std::string ReasonText(Language language, unsigned reasonId);

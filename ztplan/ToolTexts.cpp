@@ -1,0 +1,80 @@
+// ToolTexts.cpp - the shared texts, generated at build time from the editor's string tables.
+#include "ztplan/ToolTexts.h"
+
+#include "resources/resource.h"
+
+namespace {
+
+struct TableText {
+  unsigned id;
+  const char* text[3]; // English, German, French, as the string tables hold them
+};
+
+#include "ztplan_texts.inc"
+
+// The German and French tables are UTF-8; the plan files and the editor use code page 1252,
+// which holds every letter these texts use (U+00A0..U+00FF map to the same byte).
+std::string ToCodePage1252(const char* utf8) {
+  std::string out;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8); *p;) {
+    if (*p < 0x80) {
+      out += static_cast<char>(*p++);
+    } else if ((p[0] == 0xC2 || p[0] == 0xC3) && (p[1] & 0xC0) == 0x80) {
+      out += static_cast<char>(((p[0] & 0x03) << 6) | (p[1] & 0x3F));
+      p += 2;
+    } else {
+      out += '?'; // nothing of the kind is in the tables; never a broken byte sequence
+      ++p;
+      while ((*p & 0xC0) == 0x80)
+        ++p;
+    }
+  }
+  return out;
+}
+
+} // namespace
+
+bool ParseLanguage(const std::string& name, Language& language) {
+  if (name == "en")
+    language = Language::English;
+  else if (name == "dt")
+    language = Language::German;
+  else if (name == "fr")
+    language = Language::French;
+  else
+    return false;
+  return true;
+}
+
+std::string SharedText(Language language, unsigned id) {
+  int index = static_cast<int>(language);
+  for (const TableText& entry : kSharedTexts) {
+    if (entry.id != id)
+      continue;
+    return kTextsUtf8[index] ? ToCodePage1252(entry.text[index]) : entry.text[index];
+  }
+  return std::string();
+}
+
+std::string DayName(Language language, int day) {
+  return day >= 1 && day <= 7 ? SharedText(language, IDS_MONDAY + static_cast<unsigned>(day - 1))
+                              : std::string();
+}
+
+std::string MonthName(Language language, int month) {
+  return month >= 1 && month <= 12
+             ? SharedText(language, IDS_JANUARY + static_cast<unsigned>(month - 1))
+             : std::string();
+}
+
+PlanTexts ToolPlanTexts(Language language) {
+  return PlanTexts{SharedText(language, IDS_NO_ALARM),
+                   SharedText(language, IDS_WAIT_UNTIL_DAY),
+                   SharedText(language, IDS_DAY),
+                   SharedText(language, IDS_NIGHT),
+                   SharedText(language, IDS_HOLIDAY),
+                   SharedText(language, IDS_NO_VALID_GROUP),
+                   SharedText(language, IDS_NO_VALID_KEY),
+                   SharedText(language, IDS_INVALID_GROUP_MARK),
+                   SharedText(language, IDS_INVALID_KEY_MARK)};
+}
