@@ -4,6 +4,7 @@
 const std::vector<const Command*>& Commands() {
   static const std::vector<const Command*> commands = {
       &kShowCommand,
+      &kCheckCommand,
   };
   return commands;
 }

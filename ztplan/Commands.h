@@ -4,3 +4,4 @@
 #include "ztplan/Command.h"
 
 extern const Command kShowCommand;
+extern const Command kCheckCommand;
