@@ -2,10 +2,10 @@
 // ticked plans.
 #include "app/CCreatePlanDlg.h"
 
+#include "app/PlanMessages.h"
 #include "app/SchedulerValues.h"
 #include "plan/PlanModel.h"
 #include "plan/PlanText.h"
-#include "plan/win/PlanMessages.h"
 #include "resources/resource.h"
 #include "toolkit/MessageBoxes.h"
 #include "toolkit/Text.h"
@@ -19,7 +19,7 @@ bool CreateStartPlan(char (&name)[kStartPlanSize], int weekPlan) {
   char previous[kPlanPathSize];
   CopyText(previous, planPath);
   CopyText(planPath, name);
-  bool created = CreatePlanFile(weekPlan);
+  bool created = CreatePlan(weekPlan);
   if (created)
     CopyText(name, planPath);
   CopyText(planPath, previous);

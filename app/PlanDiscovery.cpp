@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/CSchedulerDlg.h"
+#include "app/PlanListValues.h"
 #include "plan/PlanModel.h"
-#include "plan/win/PlanListValues.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/CSchedulerDlg.h"
+#include "app/PlanListValues.h"
+#include "app/PlanMessages.h"
 #include "directory/Directories.h"
 #include "plan/PlanReader.h"
-#include "plan/win/PlanListValues.h"
-#include "plan/win/PlanMessages.h"
 #include "resources/resource.h"
 #include "toolkit/Text.h"
 

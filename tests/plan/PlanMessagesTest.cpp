@@ -2,9 +2,9 @@
 // in the language in use, and stays as it was.
 #include <gtest/gtest.h>
 
+#include "app/PlanListValues.h"
+#include "app/PlanMessages.h"
 #include "plan/PlanText.h"
-#include "plan/win/PlanListValues.h"
-#include "plan/win/PlanMessages.h"
 #include "toolkit/testing/ScriptedPresenter.h"
 #include "toolkit/testing/TempFolder.h"
 
@@ -54,7 +54,7 @@ TEST_F(PlanMessagesTest, ReadOnlyFileIsNamedWithTheReason) {
 
 TEST_F(PlanMessagesTest, PlanInMissingFolderCannotBeCreated) {
   CopyText(planPath, "Missing\\ZTA_new.ZTW");
-  EXPECT_FALSE(CreatePlanFile(1));
+  EXPECT_FALSE(CreatePlan(1));
   ASSERT_EQ(1u, boxes.Boxes().size());
   EXPECT_EQ(0u, boxes.Boxes()[0].text.find("The plan missing\\zta_new.ztw could not be created.\n"
                                            "No new file could be made beside the plan.\n"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/CSchedulerDlg.h"
+#include "app/PlanListValues.h"
+#include "app/PlanMessages.h"
 #include "directory/Directories.h"
 #include "plan/PlanText.h"
-#include "plan/win/PlanListValues.h"
-#include "plan/win/PlanMessages.h"
 #include "resources/resource.h"
 #include "tests/app/AppFixture.h"
 #include "toolkit/ResourceModule.h"

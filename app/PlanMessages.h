@@ -15,7 +15,7 @@ PlanTexts LoadPlanTexts();
 void WritePlan();
 // Writes the template of a new week plan (nonzero) or schedule plan to planPath, which is
 // lower-cased; a failure is reported the same way. True when the plan was created.
-bool CreatePlanFile(int weekPlan);
+bool CreatePlan(int weekPlan);
 
 // The warnings' texts.
 std::string PlanFailureText(const char* plan, const PlanWriteResult& result, bool creating,

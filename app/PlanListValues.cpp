@@ -1,5 +1,5 @@
 // PlanListValues.cpp - resetting the entry list's values.
-#include "plan/win/PlanListValues.h"
+#include "app/PlanListValues.h"
 
 void ResetPlanListValues() {
   planListValues = PlanListValues{0, {}, 1, ""};

@@ -1,10 +1,10 @@
 // PlanMessages.cpp - plan writes with the program's texts, and their warnings.
-#include "plan/win/PlanMessages.h"
+#include "app/PlanMessages.h"
 
 #include <cstring>
 
+#include "app/PlanListValues.h"
 #include "plan/PlanText.h"
-#include "plan/win/PlanListValues.h"
 #include "platform/File.h"
 #include "resources/resource.h"
 #include "toolkit/MessageBoxes.h"
@@ -107,7 +107,7 @@ void WritePlan() {
     Warn(PlanFailureText(planPath, result, false, planModel.excess, weekPlanActive == 1));
 }
 
-bool CreatePlanFile(int weekPlan) {
+bool CreatePlan(int weekPlan) {
   PlanWriteResult result = CreatePlanFile(planModel, weekPlan);
   if (!result.Ok())
     Warn(PlanFailureText(planPath, result, true, PlanExcess{}, weekPlan != 0));
