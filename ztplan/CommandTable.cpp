@@ -5,6 +5,8 @@ const std::vector<const Command*>& Commands() {
   static const std::vector<const Command*> commands = {
       &kShowCommand,
       &kCheckCommand,
+      &kAtCommand,
+      &kRewriteCommand,
   };
   return commands;
 }

@@ -5,3 +5,5 @@
 
 extern const Command kShowCommand;
 extern const Command kCheckCommand;
+extern const Command kAtCommand;
+extern const Command kRewriteCommand;
