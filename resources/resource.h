@@ -93,7 +93,8 @@
 // string tables (ztsched.rc, lang/sched_dt.rc, lang/sched_fr.rc) in id order:
 //   183-189  start-up and dialog toolkit
 //   190-209  plan files
-//   210-219  mailbox and group directories
+//   210-219  main window
+//   230-239  entry editing
 #define IDS_ABOUT_MENU 101
 #define IDS_APP_TITLE 102
 #define IDS_RESOURCE_DLL_FAILED 103
@@ -201,5 +202,11 @@
 #define IDS_EXCESS_ACTION_LENGTH 203
 #define IDS_EXCESS_LINE_LENGTH 204
 #define IDS_EXCESS_LINE_NOT_KEPT 205
+
+// Main window (210-219): a command that needs a current plan finds none
+#define IDS_NO_CURRENT_PLAN 210
+
+// Entry editing (230-239)
+#define IDS_PLAN_FULL 230
 
 #endif

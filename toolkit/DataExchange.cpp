@@ -87,6 +87,11 @@ void DataExchange::ComboText(int id, std::string& value) {
     combo.SetText(value);
 }
 
+void DataExchange::ListChoice(int id, std::string& value) {
+  if (m_fromWindow || !value.empty())
+    ComboText(id, value);
+}
+
 namespace {
 bool IsRadio(HWND control) {
   return (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0;

@@ -26,6 +26,11 @@ public:
   // does, the selection stays and the text goes into the edit field if the combo has one.
   // From the window: the text the combo shows.
   void ComboText(int id, std::string& value);
+  // A drop-down list whose empty value means "nothing chosen": to the window, a non-empty
+  // value selects the first row that begins with it, case ignored, and an empty one (or one
+  // no row begins with) leaves the selection as it is; from the window, the selected row's
+  // text, "" when none is selected.
+  void ListChoice(int id, std::string& value);
   // The 0-based position of the checked button in the radio group that starts at `firstId`,
   // in the group's order; -1 for none.
   void Radio(int firstId, int& value);

@@ -76,6 +76,31 @@ TEST(DataExchange, ComboTextToWindowMatchesPrefixIgnoringCaseElseKeepsTheSelecti
   });
 }
 
+TEST(DataExchange, ListChoiceLeavesTheSelectionForAnEmptyValue) {
+  ExchangeDialog d;
+  WhileOpen(d, [&](HWND w) {
+    struct Case {
+      int selectedBefore; // CB_ERR: none
+      const char* value;
+      int selectedAfter;
+    } cases[] = {
+        {CB_ERR, "", CB_ERR}, {2, "", 2},      {CB_ERR, "GAM", 3},
+        {3, "beta2", 2},      {1, "delta", 1}, {CB_ERR, "delta", CB_ERR},
+    };
+    for (const Case& c : cases) {
+      d.m_listCombo.SetCurSel(c.selectedBefore);
+      std::string value = c.value;
+      DataExchange toWindow(w, false);
+      toWindow.ListChoice(IDC_LIST_COMBO, value);
+      EXPECT_EQ(c.selectedAfter, d.m_listCombo.GetCurSel()) << c.value;
+      DataExchange fromWindow(w, true);
+      fromWindow.ListChoice(IDC_LIST_COMBO, value);
+      EXPECT_EQ(c.selectedAfter == CB_ERR ? "" : d.m_listCombo.GetLBText(c.selectedAfter), value)
+          << c.value;
+    }
+  });
+}
+
 TEST(DataExchange, RadioAndCheckToWindow) {
   ExchangeDialog d;
   WhileOpen(d, [&](HWND w) {

@@ -1,0 +1,38 @@
+// EntryTime.cpp - entry times taken apart, put together and turned into keys.
+#include "plan/EntryTime.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "plan/PlanText.h"
+
+namespace {
+std::string Part(const char* time, std::size_t from, std::size_t length) {
+  std::size_t size = std::strlen(time);
+  return from < size ? std::string(time + from, std::min(length, size - from)) : std::string();
+}
+} // namespace
+
+long TimeKey(const std::string& hour, const std::string& minute) {
+  return ActionNumber((hour + minute).c_str());
+}
+
+long TimeKey(const char* time) {
+  std::string digits(time);
+  std::size_t colon = digits.find(':');
+  if (colon != std::string::npos)
+    digits.erase(colon, 1);
+  return ActionNumber(digits.c_str());
+}
+
+std::string HourOf(const char* time) {
+  return Part(time, 0, 2);
+}
+
+std::string MinuteOf(const char* time) {
+  return Part(time, 3, 2);
+}
+
+void JoinTime(char (&time)[kTimeSize], const std::string& hour, const std::string& minute) {
+  CopyText(time, (hour + ":" + minute).substr(0, 5));
+}

@@ -1,0 +1,80 @@
+// WeekEntryForm.cpp - checking, composing and storing the week entry dialog's values.
+#include "plan/WeekEntryForm.h"
+
+#include "plan/EntryTime.h"
+#include "plan/PlanText.h"
+#include "plan/WeekOrder.h"
+
+WeekEntryProblem CheckNewWeekEntry(const WeekEntryForm& form, int day, ActionInput input) {
+  // Checked from the last to the first, so that the first failing here is the one that the
+  // order of the checks lets show.
+  if (day < 1)
+    return WeekEntryProblem::SelectWeekday;
+  if (form.m_beginMinute.empty())
+    return WeekEntryProblem::SelectBeginMinute;
+  if (form.m_beginHour.empty())
+    return WeekEntryProblem::SelectBeginHour;
+  if (form.m_endMinute.empty())
+    return WeekEntryProblem::SelectEndMinute;
+  if (form.m_endHour.empty())
+    return WeekEntryProblem::SelectEndHour;
+  if (input == ActionInput::AlarmGroup && form.m_actionChoice.empty())
+    return WeekEntryProblem::SelectAlarmGroup;
+  if (input == ActionInput::AlarmKey && form.m_actionChoice.empty())
+    return WeekEntryProblem::SelectAlarmKey;
+  if (input == ActionInput::Text && form.m_actionText.empty())
+    return WeekEntryProblem::EnterAction;
+  return WeekEntryProblem::None;
+}
+
+WeekEntry ComposeWeekEntry(const WeekEntryForm& form, int day, ActionInput input) {
+  WeekEntry entry{};
+  entry.day = day;
+  JoinTime(entry.begin, form.m_beginHour, form.m_beginMinute);
+  JoinTime(entry.end, form.m_endHour, form.m_endMinute);
+  CopyText(entry.action,
+           ActionValue(input, form.m_actionChoice, form.m_mailbox, form.m_actionText));
+  return entry;
+}
+
+StoreResult AddWeekEntry(PlanModel& model, const WeekEntry& entry) {
+  WeekSlots slots(model.weekEntries);
+  if (slots.Full())
+    return StoreResult::PlanFull;
+  int slot = slots.FindInsertSlot(entry.day, TimeKey(entry.begin));
+  return slots.Insert(slot, entry) ? StoreResult::Stored : StoreResult::PlanFull;
+}
+
+StoreResult ChangeWeekEntry(PlanModel& model, int slot, const WeekEntry& entry) {
+  if (slot < 1 || slot >= kWeekSlots)
+    return StoreResult::NoSuchSlot;
+  // With no weekday chosen (an entry whose stored day names none) the entry keeps its day.
+  int day = entry.day >= 1 ? entry.day : model.weekEntries[slot].day;
+  model.weekEntries[slot] = entry;
+  model.weekEntries[slot].day = day;
+  return StoreResult::Stored;
+}
+
+int NextWeekSlot(const PlanModel& model, int slot) {
+  int next = slot + 1;
+  if (next < 1 || next >= kWeekSlots || WeekSlotRules::IsFree(model.weekEntries[next]))
+    return 1;
+  return next;
+}
+
+void LoadWeekEntry(WeekEntryForm& form, const WeekEntry& entry, ActionInput input) {
+  form.m_beginHour = HourOf(entry.begin);
+  form.m_beginMinute = MinuteOf(entry.begin);
+  form.m_endHour = HourOf(entry.end);
+  form.m_endMinute = MinuteOf(entry.end);
+  LoadAction(form, entry.action, input);
+}
+
+void LoadAction(WeekEntryForm& form, const char* action, ActionInput input) {
+  if (UsesActionChoice(input))
+    form.m_actionChoice = action;
+  else if (input == ActionInput::Mailbox)
+    form.m_mailbox = ActionNumber(action);
+  else
+    form.m_actionText = action;
+}
