@@ -83,6 +83,26 @@ bool CSchedulerDlg::OnCommand(WORD id, WORD code, HWND) {
     OnAbout();
     return true;
   }
+  if (code == BN_CLICKED && id == IDC_ADD_BUTTON) {
+    OnAddEntry();
+    return true;
+  }
+  if (code == BN_CLICKED && id == IDC_EDIT_BUTTON) {
+    OnEditEntry();
+    return true;
+  }
+  if (code == BN_CLICKED && id == IDC_DELETE_BUTTON) {
+    OnDeleteEntry();
+    return true;
+  }
+  return false;
+}
+
+bool CSchedulerDlg::OnNotify(NMHDR* header, LRESULT& result) {
+  if (header->idFrom == IDC_ENTRY_LIST && header->code == NM_DBLCLK) {
+    OnEntryDoubleClick(header, &result);
+    return true;
+  }
   return false;
 }
 

@@ -49,6 +49,21 @@ public:
   // (DefaultActionPanel.cpp)
   void ShowDefaultActionPanel(const std::string& planName);
 
+  // Whether a plan is current (planPath set); RequireCurrentPlan warns when none is and returns
+  // false, for the commands that work on the current plan. (PlanCurrent.cpp)
+  bool HasCurrentPlan() const;
+  bool RequireCurrentPlan();
+
+  // The commands on the entries of the current plan (editing/EntryCommands.cpp): each opens
+  // an entry dialog or asks, changes the model, writes the plan and rebuilds the list.
+  void OnAddEntry();
+  void OnEditEntry();
+  void OnEntryDoubleClick(NMHDR* header, LRESULT* result);
+  void OnDeleteEntry();
+  // The text of the entry list's cell (`row`, `column`) into `buffer` of `size` bytes, asked
+  // for through listItem; "" for a cell that does not exist.
+  void GetCellText(int row, int column, char* buffer, int size);
+
   // The default alarm-group and alarm-key boxes (1057, 1058) and the directories behind them,
   // read from the tables that ztaconf.ini names; a mailbox table that cannot be opened is
   // reported.
@@ -59,6 +74,7 @@ protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(DataExchange& dx) override;
   bool OnCommand(WORD id, WORD code, HWND control) override;
+  bool OnNotify(NMHDR* header, LRESULT& result) override;
   bool OnSysCommand(WPARAM command, LPARAM lParam) override;
   bool OnPaint() override;
   HICON OnQueryDragIcon() override;
@@ -66,6 +82,13 @@ protected:
 private:
   void ReadAlarmSettings();
   void TakeStartPlans();
+  // The first selected row of the entry list, also left in currentSlot; -1 when none is.
+  int FindSelectedRow();
+  // Takes the controls into the members and the start kind into alarmChoice; false when a
+  // field refused (its message was shown).
+  bool TakeStartKind();
+  // After a change of the model: the plan file written and the list rebuilt from it.
+  void SaveAndReload();
 };
 
 // Where an icon of `iconWidth` by `iconHeight` goes to sit centred in a client area of

@@ -1,6 +1,10 @@
 // PlanCurrent.cpp - the one chain that makes a plan current.
 #include "app/CSchedulerDlg.h"
+#include "app/SchedulerValues.h"
 #include "plan/PlanModel.h"
+#include "resources/resource.h"
+#include "toolkit/MessageBoxes.h"
+#include "toolkit/Text.h"
 
 void CSchedulerDlg::MakePlanCurrent(const std::string& planName, int weekPlan) {
   // The panel comes before the load: reading the default line relies on the start kind that
@@ -10,4 +14,15 @@ void CSchedulerDlg::MakePlanCurrent(const std::string& planName, int weekPlan) {
   ShowDefaultActionPanel(planName);
   SetupColumns(weekPlan);
   LoadPlan(weekPlan);
+}
+
+bool CSchedulerDlg::HasCurrentPlan() const {
+  return planPath[0] != '\0';
+}
+
+bool CSchedulerDlg::RequireCurrentPlan() {
+  if (HasCurrentPlan())
+    return true;
+  ShowWarning(LoadText(IDS_NO_CURRENT_PLAN), errorCaption);
+  return false;
 }

@@ -8,7 +8,7 @@ out=$(realpath -m "${1:-$top/build/dialogs}")
 if [ -z "${ZT_RENDER_INNER:-}" ]; then
   cd "$top"
   ZT_BUILDS=win32 tools/build-all.sh >/dev/null
-  cmake --build build/win32 --target render_dialogs sched_dt sched_fr >/dev/null
+  cmake --build build/win32 --target render_dialogs week_entry_views sched_dt sched_fr >/dev/null
   # A prefix of its own with Wine's fonts in its font folder (this Wine does not find them
   # elsewhere), so the dialogs show MS Sans Serif and the caption buttons as on Windows.
   export WINEPREFIX=$top/build/render-prefix ZT_RENDER_INNER=1
@@ -17,25 +17,27 @@ if [ -z "${ZT_RENDER_INNER:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" tools/with-wine.sh "$0" "$out"
 fi
 
-exe=$top/build/win32/tools/render-dialogs/render_dialogs.exe
 mkdir -p "$out"
-for lang in en dt fr; do
-  args=()
-  [ $lang = en ] || args=("$(winepath -w "$top/build/win32/bin/sched_$lang.dll")")
-  coproc RENDER { wine "$exe" "${args[@]}" 2>&1; }
-  while read -r line <&"${RENDER[0]}"; do
-    read -r word name left top_ right bottom <<<"${line%$'\r'}"
-    case $word in
-      VIEW)
-        import -window root -crop "$((right - left))x$((bottom - top_))+$left+$top_" +repage \
-          "$out/$name-$lang.png"
-        echo "$out/$name-$lang.png" ;;
-      DONE) break ;;
-      START) ;;
-      *) echo "render_dialogs: $word $name $left" >&2 ;;
-    esac
-    echo next >&"${RENDER[1]}"
+# The layouts, then the real week entry dialog as the program opens it.
+for exe in render_dialogs week_entry_views; do
+  for lang in en dt fr; do
+    args=()
+    [ $lang = en ] || args=("$(winepath -w "$top/build/win32/bin/sched_$lang.dll")")
+    coproc RENDER { wine "$top/build/win32/tools/render-dialogs/$exe.exe" "${args[@]}" 2>&1; }
+    while read -r line <&"${RENDER[0]}"; do
+      read -r word name left top_ right bottom <<<"${line%$'\r'}"
+      case $word in
+        VIEW)
+          import -window root -crop "$((right - left))x$((bottom - top_))+$left+$top_" +repage \
+            "$out/$name-$lang.png"
+          echo "$out/$name-$lang.png" ;;
+        DONE) break ;;
+        START) ;;
+        *) echo "render_dialogs: $word $name $left" >&2 ;;
+      esac
+      echo next >&"${RENDER[1]}"
+    done
+    exec {RENDER[1]}>&-
+    wait "$RENDER_PID" || true
   done
-  exec {RENDER[1]}>&-
-  wait "$RENDER_PID" || true
 done

@@ -1,0 +1,204 @@
+// CWeekEntryDlg.cpp - the week entry dialog: opening, storing, Save & Close and Save & Next.
+#include "editing/CWeekEntryDlg.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/SchedulerValues.h"
+#include "directory/Directories.h"
+#include "editing/EditingState.h"
+#include "plan/PlanModel.h"
+#include "plan/WeekOrder.h"
+#include "resources/resource.h"
+#include "toolkit/MessageBoxes.h"
+#include "toolkit/Text.h"
+#include "toolkit/UpDown.h"
+
+namespace {
+
+std::vector<std::string> WeekdayNames() {
+  std::vector<std::string> names;
+  for (unsigned id = IDS_MONDAY; id <= IDS_SUNDAY; ++id)
+    names.push_back(LoadText(id));
+  return names;
+}
+
+unsigned ProblemText(WeekEntryProblem problem) {
+  switch (problem) {
+  case WeekEntryProblem::SelectAlarmGroup:
+    return IDS_SELECT_ALARMGROUP;
+  case WeekEntryProblem::SelectAlarmKey:
+    return IDS_SELECT_ALARMKEY;
+  case WeekEntryProblem::EnterAction:
+    return IDS_ENTER_ACTION;
+  case WeekEntryProblem::SelectEndHour:
+    return IDS_SELECT_END_HOUR;
+  case WeekEntryProblem::SelectEndMinute:
+    return IDS_SELECT_END_MINUTE;
+  case WeekEntryProblem::SelectBeginHour:
+    return IDS_SELECT_BEGIN_HOUR;
+  case WeekEntryProblem::SelectBeginMinute:
+    return IDS_SELECT_BEGIN_MINUTE;
+  case WeekEntryProblem::SelectWeekday:
+  case WeekEntryProblem::None:
+    break;
+  }
+  return IDS_SELECT_WEEKDAY;
+}
+
+std::string TwoDigits(int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", value);
+  return text;
+}
+
+} // namespace
+
+CWeekEntryDlg::CWeekEntryDlg(HWND parent) : Dialog(IDD_WEEK_ENTRY, parent) {}
+
+void CWeekEntryDlg::DoDataExchange(DataExchange& dx) {
+  dx.ControlBinding(IDC_ACTION_COMBO, m_actionCombo);
+  dx.ControlBinding(IDC_END_MINUTE_COMBO, m_endMinuteCombo);
+  dx.ControlBinding(IDC_END_HOUR_COMBO, m_endHourCombo);
+  dx.ControlBinding(IDC_BEGIN_MINUTE_COMBO, m_beginMinuteCombo);
+  dx.ControlBinding(IDC_BEGIN_HOUR_COMBO, m_beginHourCombo);
+  dx.ControlBinding(IDC_WEEKDAY_COMBO, m_weekdayCombo);
+  dx.Text(IDC_ACTION_TEXT_EDIT, m_actionText);
+  dx.ListChoice(IDC_BEGIN_HOUR_COMBO, m_beginHour);
+  dx.ListChoice(IDC_BEGIN_MINUTE_COMBO, m_beginMinute);
+  dx.ListChoice(IDC_END_HOUR_COMBO, m_endHour);
+  dx.ListChoice(IDC_END_MINUTE_COMBO, m_endMinute);
+  dx.ListChoice(IDC_WEEKDAY_COMBO, m_weekday);
+  dx.ListChoice(IDC_ACTION_COMBO, m_actionChoice);
+  dx.Int(IDC_MAILBOX_EDIT, m_mailbox);
+}
+
+ActionInput CWeekEntryDlg::Input() const {
+  return ChooseActionInput(alarmPlan, actionKind, alarmChoice);
+}
+
+BOOL CWeekEntryDlg::OnInitDialog() {
+  Dialog::OnInitDialog();
+  bool adding = addMode == 1;
+  SetDlgItemTextA(m_hWnd, IDC_WEEK_ENTRY_GROUP,
+                  LoadText(adding ? IDS_ADD_WEEK_ENTRY : IDS_EDIT_WEEK_ENTRY).c_str());
+  SetWindowTextA(m_hWnd, LoadText(adding ? IDS_ADD_ENTRY_CAPTION : IDS_EDIT_ENTRY_CAPTION).c_str());
+  // Edit handed over the selected row; its entry is the slot after it.
+  ++currentSlot;
+  UpDown spin;
+  spin.Attach(GetDlgItem(IDC_MAILBOX_SPIN));
+  spin.SetRange32(10, 9999);
+  for (const std::string& name : WeekdayNames())
+    m_weekdayCombo.AddString(name);
+  for (int hour = 0; hour < 24; ++hour) {
+    m_beginHourCombo.AddString(TwoDigits(hour));
+    m_endHourCombo.AddString(TwoDigits(hour));
+  }
+  for (int minute = 0; minute < 60; ++minute) {
+    m_beginMinuteCombo.AddString(TwoDigits(minute));
+    m_endMinuteCombo.AddString(TwoDigits(minute));
+  }
+  // Typing stops at the length the telephone system's plans carry; a longer action that Edit
+  // shows stays whole unless the user changes it.
+  SendDlgItemMessageA(m_hWnd, IDC_ACTION_TEXT_EDIT, EM_LIMITTEXT, kActionTextLimit, 0);
+  ShowActionInput();
+  UpdateData(false);
+  return TRUE;
+}
+
+void CWeekEntryDlg::ShowActionInput() {
+  auto show = [this](int id, bool visible) {
+    ShowWindow(GetDlgItem(id), visible ? SW_SHOW : SW_HIDE);
+  };
+  ActionInput input = Input();
+  bool list = input == ActionInput::AlarmGroup || input == ActionInput::AlarmKey;
+  bool mailbox = input == ActionInput::Mailbox;
+  show(IDC_ACTION_COMBO, list);
+  show(IDC_ACTION_TEXT_EDIT, input == ActionInput::Text);
+  show(IDC_MAILBOX_EDIT, mailbox);
+  show(IDC_MAILBOX_SPIN, mailbox);
+  show(IDC_ACTION_LABEL, input != ActionInput::None);
+  unsigned label = IDS_ACTION;
+  if (input == ActionInput::AlarmGroup)
+    label = IDS_ALARMGROUP_LABEL;
+  else if (input == ActionInput::AlarmKey)
+    label = IDS_ALARMKEY_LABEL;
+  else if (mailbox)
+    label = IDS_MAILBOX_LABEL;
+  if (input != ActionInput::None)
+    SetDlgItemTextA(m_hWnd, IDC_ACTION_LABEL, LoadText(label).c_str());
+  if (list)
+    FillAlarmList(input == ActionInput::AlarmGroup);
+}
+
+void CWeekEntryDlg::FillAlarmList(bool groups) {
+  // Special entries by name ("Do NOT launch alarm"); "Wait until day" (2) means nothing for a
+  // week entry. Keys of 9 and below are the telephone system's own.
+  m_actionCombo.ResetContent();
+  const DirectoryEntry* table = groups ? alarmGroups : alarmKeys;
+  int count = groups ? kAlarmGroupRoom : std::min(directories.alarmKeyCount, kAlarmKeyRoom);
+  for (int i = 0; i < count; ++i) {
+    const DirectoryEntry& entry = table[i];
+    if (groups && entry.number <= 0)
+      break;
+    if (entry.number == 2 || (!groups && entry.number != 1 && entry.number <= 9))
+      continue;
+    m_actionCombo.AddString(entry.number == 1 ? std::string(entry.name)
+                                              : std::to_string(entry.number) + "  " + entry.name);
+  }
+}
+
+int CWeekEntryDlg::StoreEntry() {
+  // A mailbox number that is not a number stops here with the toolkit's message.
+  if (!UpdateData(true))
+    return 0;
+  int day = WeekdayNumber(m_weekday, WeekdayNames());
+  ActionInput input = Input();
+  WeekEntry entry = ComposeWeekEntry(*this, day, input);
+  if (addMode == 1) {
+    WeekEntryProblem problem = CheckNewWeekEntry(*this, day, input);
+    if (problem != WeekEntryProblem::None) {
+      ShowWarning(LoadText(ProblemText(problem)), errorCaption);
+      return 0;
+    }
+    if (AddWeekEntry(planModel, entry) == StoreResult::PlanFull) {
+      ShowWarning(FormatText(IDS_PLAN_FULL, std::to_string(WeekSlots::kCapacity)), errorCaption);
+      return 0;
+    }
+  } else if (ChangeWeekEntry(planModel, currentSlot, entry) != StoreResult::Stored) {
+    return 0;
+  }
+  entryStored = 1;
+  return 1;
+}
+
+void CWeekEntryDlg::OnOK() {
+  if (StoreEntry())
+    EndDialog(IDOK);
+}
+
+bool CWeekEntryDlg::OnCommand(WORD id, WORD code, HWND) {
+  if (id == IDC_SAVE_NEXT_BUTTON && code == BN_CLICKED) {
+    OnSaveNext();
+    return true;
+  }
+  return false;
+}
+
+void CWeekEntryDlg::OnSaveNext() {
+  // After a refused store the values stay for the user to mend.
+  if (!StoreEntry())
+    return;
+  if (addMode == 1) {
+    ++currentSlot;
+    return;
+  }
+  // Edit moves on to the next entry, after the last one back to the first.
+  currentSlot = NextWeekSlot(planModel, currentSlot);
+  const WeekEntry& entry = weekEntries[currentSlot];
+  LoadWeekEntry(*this, entry, Input());
+  UpdateData(false);
+  m_weekdayCombo.SetCurSel(entry.day - 1);
+}
