@@ -5,14 +5,14 @@
 #include <string>
 
 #include "app/CSchedulerDlg.h"
+#include "app/PlanListValues.h"
+#include "app/PlanMessages.h"
 #include "app/SchedulerValues.h"
 #include "editing/CWeekEntryDlg.h"
 #include "editing/EditingState.h"
 #include "plan/EntryTime.h"
 #include "plan/PlanModel.h"
 #include "plan/WeekOrder.h"
-#include "plan/win/PlanListValues.h"
-#include "plan/win/PlanMessages.h"
 #include "resources/resource.h"
 #include "toolkit/MessageBoxes.h"
 #include "toolkit/Text.h"

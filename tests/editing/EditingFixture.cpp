@@ -5,11 +5,11 @@
 
 #include <cstdlib>
 
+#include "app/PlanListValues.h"
 #include "directory/Directories.h"
 #include "editing/EditingState.h"
 #include "plan/PlanModel.h"
 #include "plan/PlanText.h"
-#include "plan/win/PlanListValues.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/testing/DialogScript.h"
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/CSchedulerDlg.h"
+#include "app/PlanListValues.h"
 #include "app/SchedulerValues.h"
 #include "editing/EditingState.h"
 #include "plan/PlanModel.h"
 #include "plan/PlanText.h"
-#include "plan/win/PlanListValues.h"
 #include "resources/resource.h"
 #include "tests/editing/EditingFixture.h"
 #include "toolkit/testing/DialogScript.h"
