@@ -10,6 +10,7 @@
 #include "app/SchedulerValues.h"
 #include "editing/CWeekEntryDlg.h"
 #include "editing/EditingState.h"
+#include "plan/EntrySlots.h"
 #include "plan/EntryTime.h"
 #include "plan/PlanModel.h"
 #include "plan/WeekOrder.h"
@@ -19,6 +20,14 @@
 
 namespace {
 constexpr int kDeleteCellSize = 512;
+
+// What deleting needs of the schedule table: a slot without a begin date is free.
+struct ScheduleDeleteRules {
+  using Entry = ScheduleEntry;
+  static constexpr int kSlots = kScheduleSlots;
+  static bool IsFree(const ScheduleEntry& entry) { return entry.beginDate[0] == '\0'; }
+  static void MakeFree(ScheduleEntry& entry) { entry = ScheduleEntry{}; }
+};
 } // namespace
 
 void CSchedulerDlg::GetCellText(int row, int column, char* buffer, int size) {
@@ -140,5 +149,7 @@ void CSchedulerDlg::OnDeleteEntry() {
     return;
   if (weekPlanActive)
     WeekSlots(weekEntries).Delete(currentSlot);
+  else
+    EntrySlots<ScheduleDeleteRules>(scheduleEntries).Delete(currentSlot);
   SaveAndReload();
 }

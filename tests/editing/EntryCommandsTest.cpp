@@ -285,6 +285,34 @@ TEST_F(EntryCommands, DeleteAsksAndRemovesOnYesOnly) {
   }
 }
 
+TEST_F(EntryCommands, DeleteOfAScheduleRowNamesTheEntrysOwnTexts) {
+  const std::string head = "00.00.  00 , 00:00 - 00.00.  00 , 00:00 , Closed;\r\n";
+  const std::string christmas = "24.12.2004 , 00:00 - 26.12.2004 , 23:59 , Holiday;\r\n";
+  const std::string easter = "28.03.2005 , 08:00 - 28.03.2005 , 18:00 , Easter;\r\n";
+  for (int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer == IDYES ? "Yes" : "No");
+    ScriptedPresenter boxes;
+    boxes.Answer(answer);
+    Run("holiday.zth", head + christmas + easter,
+        {[&](HWND w) {
+           Select(0);
+           Click(w, IDC_DELETE_BUTTON);
+           return true;
+         },
+         [&](HWND) {
+           if (boxes.Boxes().empty())
+             return false;
+           EXPECT_EQ(head + (answer == IDYES ? "" : christmas) + easter, work.Read("holiday.zth"));
+           EXPECT_EQ(answer == IDYES ? 1 : 2, RowCount());
+           EXPECT_EQ(answer == IDYES ? "28.03.2005" : "24.12.2004", Row(0)[0]);
+           return true;
+         }});
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ("Do you want to delete the entry:\n24.12.2004 , 00:00 - 26.12.2004 , 23:59 , Holiday",
+              boxes.Boxes()[0].text);
+  }
+}
+
 TEST_F(EntryCommands, DeletingTheOnlyEntryLeavesTheDefaultLine) {
   ScriptedPresenter boxes;
   boxes.Answer(IDYES);
