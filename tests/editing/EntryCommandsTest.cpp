@@ -86,6 +86,13 @@ protected:
   int RowCount() const { return m_window->m_entryList.GetItemCount(); }
   int Selected() const { return m_window->m_entryList.GetNextItem(-1, LVNI_SELECTED); }
   void Select(int row) const { m_window->m_entryList.SelectRow(row); }
+  // After a change: the file holds `bytes`, the list shows `cells` in `row` and was rebuilt
+  // from the file, so no row is selected.
+  void ExpectRebuilt(const char* plan, const std::string& bytes, int row, const Rows& cells) {
+    EXPECT_EQ(bytes, work.Read(plan));
+    EXPECT_EQ(cells, Row(row));
+    EXPECT_EQ(-1, Selected());
+  }
 
   CSchedulerDlg* m_window = nullptr;
 };
@@ -128,11 +135,9 @@ TEST_F(EntryCommands, AddWritesThePlanAndRebuildsTheList) {
                 }),
        BackInWindow(),
        [&](HWND) {
-         EXPECT_EQ(Lines({0, 1}) + "1 , 12:30 - 13:00 , Lunch;\r\n" + Lines({2, 3}),
-                   work.Read("desk.ztw"));
+         ExpectRebuilt("desk.ztw", Lines({0, 1}) + "1 , 12:30 - 13:00 , Lunch;\r\n" + Lines({2, 3}),
+                       1, {"Monday", "12:30", "13:00", "Lunch"});
          EXPECT_EQ(4, RowCount());
-         EXPECT_EQ((Rows{"Monday", "12:30", "13:00", "Lunch"}), Row(1));
-         EXPECT_EQ(-1, Selected());
          return true;
        }});
   EXPECT_TRUE(boxes.Boxes().empty());
@@ -185,10 +190,8 @@ TEST_F(EntryCommands, EditFillsTheDialogFromTheRowWhicheverWayItStarts) {
                   }),
          BackInWindow(),
          [&](HWND) {
-           EXPECT_EQ(Lines({0, 1, 2}) + "3 , 06:30 - 18:05 , Longer day;\r\n",
-                     work.Read("desk.ztw"));
-           EXPECT_EQ((Rows{"Wednesday", "06:30", "18:05", "Longer day"}), Row(2));
-           EXPECT_EQ(-1, Selected());
+           ExpectRebuilt("desk.ztw", Lines({0, 1, 2}) + "3 , 06:30 - 18:05 , Longer day;\r\n", 2,
+                         {"Wednesday", "06:30", "18:05", "Longer day"});
            return true;
          }});
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -227,10 +230,9 @@ TEST_F(EntryCommands, CancelWritesOnlyWhatSaveAndNextStored) {
          BackInWindow(),
          [&](HWND) {
            if (c.saveNext) {
-             EXPECT_EQ(Lines({0, 1}) + "1 , 13:00 - 17:00 , Stored;\r\n" + Lines({3}),
-                       work.Read("desk.ztw"));
-             EXPECT_EQ("Stored", Row(1)[3]);
-             EXPECT_EQ(-1, Selected());
+             ExpectRebuilt("desk.ztw",
+                           Lines({0, 1}) + "1 , 13:00 - 17:00 , Stored;\r\n" + Lines({3}), 1,
+                           {"Monday", "13:00", "17:00", "Stored"});
            } else {
              // Neither written nor reloaded: the selection is still there.
              EXPECT_EQ(before, work.Read("desk.ztw"));

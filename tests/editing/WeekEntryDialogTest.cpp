@@ -80,6 +80,22 @@ protected:
   }
 
   static bool Visible(HWND w, int id) { return IsWindowVisible(GetDlgItem(w, id)) != FALSE; }
+
+  // A step that notes whether the dialog is still open.
+  static Step NoteOpen(bool& open) {
+    return [&open](HWND w) {
+      open = w && IsWindowVisible(w);
+      return true;
+    };
+  }
+
+  // Exactly one box was shown: a warning with `text` and the caption "Error !".
+  static void ExpectOneWarning(const ScriptedPresenter& boxes, const std::string& text) {
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ(text, boxes.Boxes()[0].text);
+    EXPECT_EQ("Error !", boxes.Boxes()[0].caption);
+    EXPECT_EQ(static_cast<UINT>(MB_ICONWARNING), ScriptedPresenter::Icon(boxes.Boxes()[0]));
+  }
 };
 
 TEST_F(WeekDialog, OpeningShowsTheActionInputOfThePlanAndStartKind) {
@@ -288,15 +304,9 @@ TEST_F(WeekDialog, OnlyTheLastFailingCheckIsShownAndNothingIsStored) {
                    Click(w, IDOK);
                    return true;
                  },
-                 [&](HWND w) {
-                   open = w && IsWindowVisible(w);
-                   return true;
-                 }});
+                 NoteOpen(open)});
     EXPECT_TRUE(open);
-    ASSERT_EQ(1u, boxes.Boxes().size());
-    EXPECT_EQ(c.message, boxes.Boxes()[0].text);
-    EXPECT_EQ("Error !", boxes.Boxes()[0].caption);
-    EXPECT_EQ(static_cast<UINT>(MB_ICONWARNING), ScriptedPresenter::Icon(boxes.Boxes()[0]));
+    ExpectOneWarning(boxes, c.message);
     EXPECT_EQ(0, entryStored);
     EXPECT_EQ((Rows{"2 10:00-11:00 Kept"}), WeekItems());
   }
@@ -421,18 +431,14 @@ TEST_F(WeekDialog, MailboxNumberIsStoredAsTypedAndANonNumberIsRefused) {
                    Click(w, IDOK);
                    return true;
                  },
-                 [&](HWND w) {
-                   open = w && IsWindowVisible(w);
-                   return true;
-                 }});
+                 NoteOpen(open)});
     EXPECT_EQ(!c.stored, open);
     EXPECT_EQ(c.stored ? 1 : 0, entryStored);
     if (c.stored) {
       EXPECT_TRUE(boxes.Boxes().empty());
       EXPECT_EQ((Rows{std::string("1 08:00-17:00 ") + c.action}), WeekItems());
     } else {
-      ASSERT_EQ(1u, boxes.Boxes().size());
-      EXPECT_EQ("Please enter an integer.", boxes.Boxes()[0].text);
+      ExpectOneWarning(boxes, "Please enter an integer.");
       EXPECT_TRUE(WeekItems().empty());
     }
   }
@@ -571,14 +577,9 @@ TEST_F(WeekDialog, AStoreIntoAFullPlanWarnsAndKeepsTheDialogOpen) {
                  Click(w, IDOK);
                  return true;
                },
-               [&](HWND w) {
-                 open = w && IsWindowVisible(w);
-                 return true;
-               }});
+               NoteOpen(open)});
   EXPECT_TRUE(open);
-  ASSERT_EQ(1u, boxes.Boxes().size());
-  EXPECT_EQ("The plan is full: it holds at most 49 entries.", boxes.Boxes()[0].text);
-  EXPECT_EQ("Error !", boxes.Boxes()[0].caption);
+  ExpectOneWarning(boxes, "The plan is full: it holds at most 49 entries.");
   std::vector<std::string> after = WeekItems();
   ASSERT_EQ(49u, after.size());
   EXPECT_EQ("1 08:00-09:00 Last", after.front());
