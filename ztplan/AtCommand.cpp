@@ -17,7 +17,7 @@ const char* const kHelp =
     "plan's default action when none does. An alarm schedule plan whose default is \"Check\n"
     "weekplan as default\" hands over to the week plan of the same name (.ZTW beside the\n"
     ".ZTH), which is then answered too. An entry covers its begin minute up to, not including,\n"
-    "its end minute; a week entry ending at 00:00 runs to midnight.\n"
+    "its end minute; an end of 23:59 (and a week entry's end of 00:00) runs to midnight.\n"
     "Exit status: 0 answered, 2 a bad moment or a plan that could not be read.\n";
 
 // The week plan named with a schedule plan: the same path ending in .ZTW (or .ztw).

@@ -17,8 +17,8 @@ const char* const kHelp =
     "lines it would not write back as they stand). Warnings: entries that overlap, that lie\n"
     "wholly within another, exact duplicates, schedule entries wholly before today (--today\n"
     "sets the day), empty actions. Entries are named by line and as the editor lists them;\n"
-    "an entry covers its begin minute up to, not including, its end minute, and a week\n"
-    "entry ending at 00:00 runs to midnight.\n"
+    "an entry covers its begin minute up to, not including, its end minute; an end of\n"
+    "23:59 (and a week entry's end of 00:00) runs to midnight.\n"
     "Exit status: 0 nothing found, 1 findings, 2 a plan could not be read or bad arguments.\n";
 
 std::string Count(std::size_t n, const char* what) {

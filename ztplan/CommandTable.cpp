@@ -3,10 +3,8 @@
 
 const std::vector<const Command*>& Commands() {
   static const std::vector<const Command*> commands = {
-      &kShowCommand,
-      &kCheckCommand,
-      &kAtCommand,
-      &kRewriteCommand,
+      &kShowCommand,    &kCheckCommand,     &kAtCommand,
+      &kRewriteCommand, &kImportIcsCommand, &kExportIcsCommand,
   };
   return commands;
 }

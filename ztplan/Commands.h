@@ -7,3 +7,5 @@ extern const Command kShowCommand;
 extern const Command kCheckCommand;
 extern const Command kAtCommand;
 extern const Command kRewriteCommand;
+extern const Command kImportIcsCommand;
+extern const Command kExportIcsCommand;

@@ -20,7 +20,10 @@ std::string EntryText(const ToolPlan& plan, int slot, Language language) {
     return DayName(language, e.day) + " , " + e.begin + " - " + e.end + " , " +
            ActionCell(e.action);
   }
-  const ScheduleEntry& e = plan.Schedule(slot);
+  return ScheduleEntryText(plan.Schedule(slot));
+}
+
+std::string ScheduleEntryText(const ScheduleEntry& e) {
   return std::string(e.beginDate) + " , " + e.beginTime + " - " + e.endDate + " , " + e.endTime +
          " , " + ActionCell(e.action);
 }

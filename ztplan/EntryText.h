@@ -12,6 +12,8 @@ std::string ActionCell(const char* action);
 // or "24.12.2004 , 00:00 - 26.12.2004 , 23:59 , Holiday".
 std::string EntryText(const ToolPlan& plan, int slot, Language language);
 
+std::string ScheduleEntryText(const ScheduleEntry& entry);
+
 // The default action as the default-action panel shows it.
 std::string DefaultActionText(const ToolPlan& plan);
 

@@ -118,6 +118,10 @@ EntrySpan SpanOf(const ToolPlan& plan, int slot) {
     span.bad = ParseTime(beginTime, begin) ? endTime : beginTime;
     return span;
   }
+  // The hour lists end at 23 and the editor ends whole days at 23:59: that end stands for the
+  // midnight after it, and so does a week entry's end of 00:00.
+  if (end == kLastMinute)
+    end = kMinutesPerDay;
   if (plan.weekPlan) {
     int day = plan.Week(slot).day;
     if (day < 1 || day > 7) {

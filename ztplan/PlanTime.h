@@ -26,10 +26,12 @@ CivilDate CivilFromDays(long long days);
 int Weekday(long long days);
 
 constexpr int kMinutesPerDay = 1440;
+constexpr int kLastMinute = 23 * 60 + 59;
 
-// The stretch an entry covers: from its begin minute up to, not including, its end minute.
-// Week entries count from Monday 00:00 of any week; an end of 00:00 is the midnight that ends
-// the day (the editor's hour list has no 24). Schedule entries count from 01.01.1970.
+// The stretch an entry covers: from its begin minute up to, not including, its end minute; an
+// end of 23:59 (and in a week plan one of 00:00) is the midnight that ends the day, since the
+// editor's hour lists have no 24. Week entries count from Monday 00:00 of any week, schedule
+// entries from 01.01.1970.
 struct EntrySpan {
   enum class State { Ok, BadDate, BadTime, Empty };
   State state = State::Ok;

@@ -1,7 +1,6 @@
 // RewriteCommand.cpp - `ztplan rewrite`: reads plans and writes them back as the editor does,
 // all or none.
 #include "plan/PlanWriter.h"
-#include "platform/File.h"
 #include "ztplan/Commands.h"
 #include "ztplan/ToolOptions.h"
 
@@ -16,34 +15,6 @@ const char* const kHelp =
     "the editor's reasons; then no plan is written. Each plan is replaced as a whole.\n"
     "Exit status: 0 written (or already as written), 2 a plan refused, unreadable or not\n"
     "written.\n";
-
-std::string FailureText(const PlanWriteResult& result) {
-  using Failure = PlanWriteResult::Failure;
-  std::string text;
-  switch (result.failure) {
-  case Failure::ReadOnlyFile:
-    text = "the file is marked read-only";
-    break;
-  case Failure::Create:
-    text = "no new file could be made beside the plan";
-    break;
-  case Failure::Write:
-    text = "the new text could not be written to the disk";
-    break;
-  case Failure::Replace:
-    text = "the new text could not take the place of the plan";
-    break;
-  case Failure::InvalidName:
-  case Failure::ReadOnlyPlan:
-  case Failure::None:
-    text = "it could not be written";
-    break;
-  }
-  if (result.error != 0)
-    text +=
-        " (system error " + std::to_string(result.error) + ": " + zt::ErrorText(result.error) + ")";
-  return text;
-}
 
 int RunRewrite(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Arguments arguments;
@@ -90,7 +61,7 @@ int RunRewrite(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (result.Ok()) {
       out << plan.path << ": rewritten\n";
     } else {
-      err << plan.path << ": not written, the file stays as it was: " << FailureText(result)
+      err << plan.path << ": not written, the file stays as it was: " << WriteFailureText(result)
           << "\n";
       status = kExitFailure;
     }

@@ -1,6 +1,8 @@
 // ToolOptions.cpp - the shared options of the commands.
 #include "ztplan/ToolOptions.h"
 
+#include "platform/File.h"
+
 bool ParseToolArguments(const char* command, const std::vector<std::string>& args,
                         const std::vector<OptionSpec>& specs, Arguments& arguments,
                         ToolReadOptions& options, std::ostream& err) {
@@ -28,5 +30,33 @@ std::string ReasonText(Language language, unsigned reasonId) {
   std::string text = SharedText(language, reasonId);
   if (text.compare(0, 2, "- ") == 0)
     text.erase(0, 2);
+  return text;
+}
+
+std::string WriteFailureText(const PlanWriteResult& result) {
+  using Failure = PlanWriteResult::Failure;
+  std::string text;
+  switch (result.failure) {
+  case Failure::ReadOnlyFile:
+    text = "the file is marked read-only";
+    break;
+  case Failure::Create:
+    text = "no new file could be made beside the plan";
+    break;
+  case Failure::Write:
+    text = "the new text could not be written to the disk";
+    break;
+  case Failure::Replace:
+    text = "the new text could not take the place of the plan";
+    break;
+  case Failure::InvalidName:
+  case Failure::ReadOnlyPlan:
+  case Failure::None:
+    text = "it could not be written";
+    break;
+  }
+  if (result.error != 0)
+    text +=
+        " (system error " + std::to_string(result.error) + ": " + zt::ErrorText(result.error) + ")";
   return text;
 }

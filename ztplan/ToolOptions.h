@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "plan/PlanWriter.h"
 #include "ztplan/Arguments.h"
 #include "ztplan/ToolPlan.h"
 
@@ -20,3 +21,6 @@ ToolReadOptions ToolOptionsFor(Language language);
 
 // A read-only reason of the editor ("- more than 99 entries") without its list mark.
 std::string ReasonText(Language language, unsigned reasonId);
+
+// Why a plan could not be written, with the system's error.
+std::string WriteFailureText(const PlanWriteResult& result);

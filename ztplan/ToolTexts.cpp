@@ -2,6 +2,7 @@
 #include "ztplan/ToolTexts.h"
 
 #include "resources/resource.h"
+#include "ztplan/CodePage1252.h"
 
 namespace {
 
@@ -11,26 +12,6 @@ struct TableText {
 };
 
 #include "ztplan_texts.inc"
-
-// The German and French tables are UTF-8; the plan files and the editor use code page 1252,
-// which holds every letter these texts use (U+00A0..U+00FF map to the same byte).
-std::string ToCodePage1252(const char* utf8) {
-  std::string out;
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8); *p;) {
-    if (*p < 0x80) {
-      out += static_cast<char>(*p++);
-    } else if ((p[0] == 0xC2 || p[0] == 0xC3) && (p[1] & 0xC0) == 0x80) {
-      out += static_cast<char>(((p[0] & 0x03) << 6) | (p[1] & 0x3F));
-      p += 2;
-    } else {
-      out += '?'; // nothing of the kind is in the tables; never a broken byte sequence
-      ++p;
-      while ((*p & 0xC0) == 0x80)
-        ++p;
-    }
-  }
-  return out;
-}
 
 } // namespace
 
@@ -51,7 +32,11 @@ std::string SharedText(Language language, unsigned id) {
   for (const TableText& entry : kSharedTexts) {
     if (entry.id != id)
       continue;
-    return kTextsUtf8[index] ? ToCodePage1252(entry.text[index]) : entry.text[index];
+    // The German and French tables are UTF-8; the editor shows them in code page 1252, which
+    // holds every letter they use.
+    std::string text = entry.text[index];
+    std::string converted;
+    return kTextsUtf8[index] && Utf8ToCodePage1252(text, converted) ? converted : text;
   }
   return std::string();
 }

@@ -1,0 +1,167 @@
+// CalendarImport.cpp - from events to entries. Times with a time zone are taken as the plans'
+// own local times; UTC times are turned into this machine's local time.
+#include "ztplan/CalendarImport.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "plan/PlanText.h"
+#include "ztplan/CodePage1252.h"
+
+namespace {
+
+// Minutes since 1970 of a calendar time, local.
+long long LocalMoment(const CalendarTime& t) {
+  long long moment = DaysFromCivil(t.date) * kMinutesPerDay + t.minutes;
+  if (!t.utc)
+    return moment;
+  std::time_t seconds = static_cast<std::time_t>(moment * 60);
+  const std::tm* local = std::localtime(&seconds);
+  if (local == nullptr)
+    return moment;
+  CivilDate date{local->tm_year + 1900, local->tm_mon + 1, local->tm_mday};
+  return DaysFromCivil(date) * kMinutesPerDay + local->tm_hour * 60 + local->tm_min;
+}
+
+void SetDateTime(long long moment, char (&date)[kDateSize], char (&time)[kTimeSize]) {
+  long long days = moment / kMinutesPerDay;
+  long long minutes = moment - days * kMinutesPerDay;
+  if (minutes < 0) {
+    --days;
+    minutes += kMinutesPerDay;
+  }
+  CivilDate d = CivilFromDays(days);
+  std::snprintf(date, sizeof date, "%02d.%02d.%04d", d.day, d.month, d.year);
+  std::snprintf(time, sizeof time, "%02d:%02d", static_cast<int>(minutes / 60),
+                static_cast<int>(minutes % 60));
+}
+
+ScheduleEntry MakeEntry(long long begin, long long end, const std::string& action) {
+  ScheduleEntry entry{};
+  SetDateTime(begin, entry.beginDate, entry.beginTime);
+  // An end at midnight is written as 23:59 of the day before, as the editor ends whole days.
+  SetDateTime(end % kMinutesPerDay == 0 ? end - 1 : end, entry.endDate, entry.endTime);
+  CopyText(entry.action, action);
+  return entry;
+}
+
+// YYYYMMDD of a stored DD.MM.YYYY date, and HHMM of a time, as the dialog orders them.
+long DateKey(const char* date) {
+  std::string d = date;
+  std::size_t first = d.find('.');
+  std::size_t second = first == std::string::npos ? first : d.find('.', first + 1);
+  if (second == std::string::npos)
+    return 0;
+  std::string key =
+      d.substr(second + 1) + d.substr(first + 1, second - first - 1) + d.substr(0, first);
+  return std::strtol(key.c_str(), nullptr, 10);
+}
+
+long TimeKey(const char* time) {
+  std::string t = time;
+  std::size_t colon = t.find(':');
+  if (colon != std::string::npos)
+    t.erase(colon, 1);
+  return std::strtol(t.c_str(), nullptr, 10);
+}
+
+} // namespace
+
+int ScheduleEntryCount(const PlanModel& model) {
+  int count = 0;
+  while (count + 1 < kScheduleSlots && model.scheduleEntries[count + 1].beginDate[0] != '\0')
+    ++count;
+  return count;
+}
+
+bool AddScheduleEntry(PlanModel& model, const ScheduleEntry& entry) {
+  int count = ScheduleEntryCount(model);
+  if (count + 1 >= kScheduleSlots)
+    return false;
+  long date = DateKey(entry.beginDate), time = TimeKey(entry.beginTime);
+  int slot = 1;
+  while (slot <= count) {
+    long key = DateKey(model.scheduleEntries[slot].beginDate);
+    if (key > date || (key == date && TimeKey(model.scheduleEntries[slot].beginTime) > time))
+      break;
+    ++slot;
+  }
+  for (int k = count + 1; k > slot; --k)
+    model.scheduleEntries[k] = model.scheduleEntries[k - 1];
+  model.scheduleEntries[slot] = entry;
+  return true;
+}
+
+std::string ActionProblem(const std::string& action) {
+  if (action.find_first_not_of(' ') == std::string::npos)
+    return "the action is empty";
+  if (action.find_first_of(";\r\n") != std::string::npos)
+    return "the action holds a \";\" or a line break, which a plan line cannot keep";
+  if (action.size() >= static_cast<std::size_t>(kActionSize))
+    return "the action is longer than 79 characters";
+  return std::string();
+}
+
+bool EventsToEntries(const std::vector<CalendarEvent>& events, const ImportSettings& settings,
+                     std::vector<ScheduleEntry>& entries, std::vector<std::string>& refusals) {
+  entries.clear();
+  refusals.clear();
+  for (const CalendarEvent& event : events) {
+    auto refuse = [&](const std::string& why) {
+      refusals.push_back(EventName(event) + ": " + why);
+    };
+    if (!event.unsupported.empty()) {
+      refuse(event.unsupported);
+      continue;
+    }
+    std::string action = settings.action;
+    if (!settings.useAction && !Utf8ToCodePage1252(event.summary, action)) {
+      refuse("its summary holds characters the plans' code page (1252) lacks");
+      continue;
+    }
+    if (std::string problem = ActionProblem(action); !problem.empty()) {
+      refuse(settings.useAction ? problem : "as an action its summary will not do: " + problem);
+      continue;
+    }
+    if (event.hasEnd && event.end.dateOnly != event.start.dateOnly) {
+      refuse("its start and end are not both dates or both date-times");
+      continue;
+    }
+    long long begin = LocalMoment(event.start);
+    long long end = event.hasEnd           ? LocalMoment(event.end)
+                    : event.hasDuration    ? begin + event.durationMinutes
+                    : event.start.dateOnly ? begin + kMinutesPerDay
+                                           : begin;
+    if (end <= begin) {
+      refuse(end == begin ? "it has no length" : "it ends before it begins");
+      continue;
+    }
+    if (!event.yearly) {
+      entries.push_back(MakeEntry(begin, end, action));
+      continue;
+    }
+    // Yearly: the same day and time each year from the first; a 29 February only in leap
+    // years; COUNT counts from the first occurrence, UNTIL bounds the begins.
+    long long length = end - begin;
+    long long until =
+        event.hasUntil ? LocalMoment(event.until) + (event.until.dateOnly ? kMinutesPerDay - 1 : 0)
+                       : 0;
+    int last = settings.fromYear + settings.years - 1;
+    for (int year = event.start.date.year; year <= last; ++year) {
+      if (event.count > 0 && year - event.start.date.year >= event.count)
+        break;
+      CivilDate date{year, event.start.date.month, event.start.date.day};
+      if (CivilFromDays(DaysFromCivil(date)).day != date.day)
+        continue;
+      CalendarTime occurrence = event.start;
+      occurrence.date = date;
+      long long start = LocalMoment(occurrence);
+      if (event.hasUntil && start > until)
+        break;
+      if (year >= settings.fromYear)
+        entries.push_back(MakeEntry(start, start + length, action));
+    }
+  }
+  return refusals.empty();
+}
