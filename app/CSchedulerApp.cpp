@@ -5,7 +5,7 @@
 #include "app/PlanArgument.h"
 #include "app/SchedulerValues.h"
 #include "plan/PlanModel.h"
-#include "plan/PlanText.h"
+#include "platform/TextTools.h"
 #include "resources/resource.h"
 #include "toolkit/MessageBoxes.h"
 #include "toolkit/Profile.h"

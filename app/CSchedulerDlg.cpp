@@ -4,7 +4,7 @@
 #include "app/CAboutDlg.h"
 #include "app/SchedulerValues.h"
 #include "plan/PlanModel.h"
-#include "plan/PlanText.h"
+#include "platform/TextTools.h"
 #include "resources/resource.h"
 #include "toolkit/Profile.h"
 #include "toolkit/ResourceModule.h"

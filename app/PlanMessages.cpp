@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "app/PlanListValues.h"
-#include "plan/PlanText.h"
 #include "platform/File.h"
+#include "platform/TextTools.h"
 #include "resources/resource.h"
 #include "toolkit/MessageBoxes.h"
 #include "toolkit/Text.h"

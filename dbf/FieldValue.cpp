@@ -3,6 +3,7 @@
 
 #include "dbf/Header.h"
 #include "dbf/WordScan.h"
+#include "platform/TextTools.h"
 
 #include <cmath>
 #include <cstdio>
@@ -126,30 +127,6 @@ bool StoreDecimal(const FieldLayout& field, unsigned char* dst, const char* text
 }
 
 } // namespace
-
-std::int32_t LeadingInteger(const char* text, std::size_t length) {
-  const char* p = text;
-  const char* const end = text + length;
-  while (p != end && *p == ' ')
-    ++p;
-  bool negative = false;
-  if (p != end && (*p == '-' || *p == '+'))
-    negative = *p++ == '-';
-  // Held at 2^31 once past it, so more digits cannot overflow or change the clamped result.
-  const std::uint64_t kLimit = 2147483648ULL;
-  std::uint64_t value = 0;
-  for (; p != end; ++p) {
-    const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
-    if (digit > 9)
-      break;
-    value = value * 10 + digit;
-    value = value < kLimit ? value : kLimit;
-  }
-  if (negative)
-    return static_cast<std::int32_t>(-static_cast<std::int64_t>(value));
-  return value < kLimit ? static_cast<std::int32_t>(value)
-                        : std::numeric_limits<std::int32_t>::max();
-}
 
 std::size_t FieldText(const FieldLayout& field, const unsigned char* record, char* out,
                       std::size_t size) {
@@ -277,7 +254,7 @@ std::int32_t FieldInteger(const FieldLayout& field, const unsigned char* record)
   case FieldKind::Bytes:
     return 0;
   default:
-    return LeadingInteger(reinterpret_cast<const char*>(p), field.storedWidth);
+    return LeadingInteger(reinterpret_cast<const char*>(p), field.storedWidth, " ");
   }
 }
 

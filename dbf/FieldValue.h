@@ -29,8 +29,5 @@ std::int32_t FieldInteger(const FieldLayout& field, const unsigned char* record)
 bool StoreText(const FieldLayout& field, unsigned char* record, const char* text);
 bool StoreNumber(const FieldLayout& field, unsigned char* record, double value);
 
-// The leading-integer rule above, on a bounded text.
-std::int32_t LeadingInteger(const char* text, std::size_t length);
-
 } // namespace dbf
 } // namespace zt

@@ -3,10 +3,9 @@
 
 #include "directory/Directories.h"
 
-#include "lib/StripTrailingBlanks.h"
+#include "platform/TextTools.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -47,27 +46,12 @@ bool DirectoryFill::Put(int number, const char* name, const char* row) {
   m_rows.AddRow(row);
   DirectoryEntry& entry = m_table[m_count++];
   entry.number = number;
-  std::size_t length = std::min(std::strlen(name), sizeof entry.name - 1);
-  std::memcpy(entry.name, name, length);
-  entry.name[length] = '\0';
+  CopyText(entry.name, name);
   return true;
 }
 
 int ParseGroupNumber(const char* text) {
-  while (*text == ' ' || (*text >= '\t' && *text <= '\r'))
-    ++text;
-  bool negative = *text == '-';
-  if (*text == '-' || *text == '+')
-    ++text;
-  long long value = 0;
-  for (; *text >= '0' && *text <= '9'; ++text) {
-    value = value * 10 + (*text - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1)
-      value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative)
-    return static_cast<int>(-value);
-  return static_cast<int>(std::min<long long>(value, INT_MAX));
+  return LeadingInteger(text, std::strlen(text), " \t\n\v\f\r");
 }
 
 void ReadAlarmGroups(CDatabase& table, const char* noNameText, DirectoryFill& fill) {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "plan/PlanModel.h"
-#include "plan/PlanText.h"
+#include "platform/TextTools.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include <cstring>
 #include <ctime>
 
-#include "plan/PlanText.h"
+#include "plan/FieldSplitter.h"
+#include "platform/TextTools.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "plan/PlanText.h"
+#include "platform/TextTools.h"
 
 namespace {
 

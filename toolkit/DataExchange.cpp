@@ -1,12 +1,13 @@
 // DataExchange.cpp - the five exchange kinds.
 #include "toolkit/DataExchange.h"
 
+#include "platform/TextTools.h"
 #include "resources/resource.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/MessageBoxes.h"
 #include "toolkit/Text.h"
 
-#include <climits>
+#include <cstring>
 
 void DataExchange::ControlBinding(int id, Control& control) {
   if (!m_failed)
@@ -23,29 +24,14 @@ void DataExchange::Text(int id, std::string& value) {
 }
 
 bool ParseInteger(const std::string& text, int& value) {
-  size_t at = 0;
-  auto blank = [&](size_t i) { return text[i] == ' ' || text[i] == '\t'; };
-  while (at < text.size() && blank(at))
+  const char* const kBlanks = " \t";
+  IntegerScan scan = ScanInteger(text.data(), text.size(), kBlanks);
+  std::size_t at = scan.end;
+  while (at < text.size() && text[at] != '\0' && std::strchr(kBlanks, text[at]))
     ++at;
-  bool negative = false;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-    negative = text[at++] == '-';
-  long long number = 0;
-  size_t digits = 0;
-  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits) {
-    number = number * 10 + (text[at] - '0');
-    if (number > static_cast<long long>(INT_MAX) + 1)
-      return false;
-  }
-  while (at < text.size() && blank(at))
-    ++at;
-  if (digits == 0 || at != text.size())
+  if (scan.digits == 0 || scan.clamped || at != text.size())
     return false;
-  if (negative)
-    number = -number;
-  if (number > INT_MAX || number < INT_MIN)
-    return false;
-  value = static_cast<int>(number);
+  value = scan.value;
   return true;
 }
 

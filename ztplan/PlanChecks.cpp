@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "plan/PlanText.h"
+#include "platform/TextTools.h"
 #include "ztplan/EntryText.h"
 #include "ztplan/PlanTime.h"
 #include "ztplan/ToolOptions.h"

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "plan/PlanText.h"
+#include "platform/TextTools.h"
 #include "resources/resource.h"
 
 namespace {

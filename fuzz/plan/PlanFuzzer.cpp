@@ -7,8 +7,8 @@
 #include <string>
 
 #include "plan/PlanReader.h"
-#include "plan/PlanText.h"
 #include "plan/PlanWriter.h"
+#include "platform/TextTools.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "app/CCreatePlanDlg.h"
 #include "app/SchedulerValues.h"
 #include "plan/PlanModel.h"
-#include "plan/PlanText.h"
+#include "platform/TextTools.h"
 #include "resources/resource.h"
 #include "tests/app/AppFixture.h"
 #include "toolkit/testing/DialogScript.h"

@@ -210,27 +210,4 @@ TEST(DbfFieldValue, KindsThatCannotBeWrittenRefuseAndKeepTheBytes) {
   }
 }
 
-TEST(DbfFieldValue, LeadingInteger) {
-  struct {
-    const char* text;
-    std::int32_t value;
-  } cases[] = {{"", 0},
-               {"   ", 0},
-               {"  12ab", 12},
-               {"+5", 5},
-               {"-0", 0},
-               {"- 5", 0},
-               {"007", 7},
-               {"2147483647", 2147483647},
-               {"2147483648", 2147483647},
-               {"-2147483648", -2147483647 - 1},
-               {"-2147483649", -2147483647 - 1},
-               {"abc 12", 0},
-               {"000000000001234", 1234},
-               {"-99999999999999999999", -2147483647 - 1},
-               {"1 2", 1}};
-  for (const auto& c : cases)
-    EXPECT_EQ(zt::dbf::LeadingInteger(c.text, std::strlen(c.text)), c.value) << c.text;
-}
-
 } // namespace

@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "plan/PlanText.h"
 #include "plan/PlanWriter.h"
 #include "platform/File.h"
+#include "platform/TextTools.h"
 #include "tests/plan/PlanFixture.h"
 
 namespace {

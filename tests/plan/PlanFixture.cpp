@@ -5,7 +5,7 @@
 #include <random>
 #include <sstream>
 
-#include "plan/PlanText.h"
+#include "platform/TextTools.h"
 
 const PlanTexts& EnglishTexts() {
   static const PlanTexts texts{"Do NOT launch alarm",

@@ -4,7 +4,7 @@
 
 #include "app/PlanListValues.h"
 #include "app/PlanMessages.h"
-#include "plan/PlanText.h"
+#include "platform/TextTools.h"
 #include "toolkit/testing/ScriptedPresenter.h"
 #include "toolkit/testing/TempFolder.h"
 

@@ -2,8 +2,8 @@
 // what a file holds beyond the model's capacities.
 #include <gtest/gtest.h>
 
-#include "plan/PlanText.h"
 #include "plan/PlanWriter.h"
+#include "platform/TextTools.h"
 #include "tests/plan/PlanFixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "app/PlanListValues.h"
 #include "app/PlanMessages.h"
 #include "directory/Directories.h"
-#include "plan/PlanText.h"
+#include "platform/TextTools.h"
 #include "resources/resource.h"
 #include "tests/app/AppFixture.h"
 #include "toolkit/ResourceModule.h"

@@ -1,8 +1,8 @@
 // PlanWriterTest.cpp - the action rules of the writer, the line forms and the templates.
 #include <gtest/gtest.h>
 
-#include "plan/PlanText.h"
 #include "plan/PlanWriter.h"
+#include "platform/TextTools.h"
 #include "tests/plan/PlanFixture.h"
 
 namespace {
