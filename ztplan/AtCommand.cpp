@@ -2,7 +2,7 @@
 // action, and a schedule plan's hand-over to its week plan.
 #include <cstdio>
 
-#include "plan/PlanText.h"
+#include "platform/TextTools.h"
 #include "ztplan/Commands.h"
 #include "ztplan/EntryText.h"
 #include "ztplan/PlanTime.h"
