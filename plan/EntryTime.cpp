@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "plan/PlanText.h"
+#include "platform/TextTools.h"
 
 namespace {
 std::string Part(const char* time, std::size_t from, std::size_t length) {

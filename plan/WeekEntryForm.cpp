@@ -2,8 +2,8 @@
 #include "plan/WeekEntryForm.h"
 
 #include "plan/EntryTime.h"
-#include "plan/PlanText.h"
 #include "plan/WeekOrder.h"
+#include "platform/TextTools.h"
 
 WeekEntryProblem CheckNewWeekEntry(const WeekEntryForm& form, int day, ActionInput input) {
   // Checked from the last to the first, so that the first failing here is the one that the

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "plan/EntrySlots.h"
-#include "plan/PlanText.h"
 #include "plan/WeekEntryForm.h"
 #include "plan/WeekOrder.h"
+#include "platform/TextTools.h"
 
 namespace {
 

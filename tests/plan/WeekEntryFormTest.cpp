@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "plan/EntryTime.h"
-#include "plan/PlanText.h"
 #include "plan/WeekEntryForm.h"
 #include "plan/WeekOrder.h"
+#include "platform/TextTools.h"
 
 namespace {
 
