@@ -9,7 +9,7 @@
 #include "directory/Directories.h"
 #include "editing/EditingState.h"
 #include "plan/PlanModel.h"
-#include "plan/PlanText.h"
+#include "platform/TextTools.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/testing/DialogScript.h"
 

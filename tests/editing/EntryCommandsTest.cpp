@@ -12,7 +12,7 @@
 #include "app/SchedulerValues.h"
 #include "editing/EditingState.h"
 #include "plan/PlanModel.h"
-#include "plan/PlanText.h"
+#include "platform/TextTools.h"
 #include "resources/resource.h"
 #include "tests/editing/EditingFixture.h"
 #include "toolkit/testing/DialogScript.h"
