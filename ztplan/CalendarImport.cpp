@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "plan/PlanText.h"
+#include "platform/TextTools.h"
 #include "ztplan/CodePage1252.h"
 
 namespace {
