@@ -21,8 +21,8 @@ void CSchedulerDlg::DoDataExchange(DataExchange& dx) {
   dx.ControlBinding(IDC_WEEK_COMBO, m_weekCombo);
   dx.ControlBinding(IDC_SCHEDULE_COMBO, m_scheduleCombo);
   dx.Text(IDC_DEFAULT_TEXT_EDIT, m_defaultText);
-  dx.ComboText(IDC_SCHEDULE_COMBO, m_schedulePlan);
-  dx.ComboText(IDC_WEEK_COMBO, m_weekPlan);
+  dx.ListChoice(IDC_SCHEDULE_COMBO, m_schedulePlan);
+  dx.ListChoice(IDC_WEEK_COMBO, m_weekPlan);
   dx.Radio(IDC_START_GROUP_RADIO, m_startMode);
   dx.ComboText(IDC_DEFAULT_KEY_COMBO, m_defaultKey);
   dx.ComboText(IDC_DEFAULT_GROUP_COMBO, m_defaultGroup);
@@ -93,6 +93,22 @@ bool CSchedulerDlg::OnCommand(WORD id, WORD code, HWND) {
   }
   if (code == BN_CLICKED && id == IDC_DELETE_BUTTON) {
     OnDeleteEntry();
+    return true;
+  }
+  if ((code == CBN_SELCHANGE || code == CBN_SETFOCUS) && id == IDC_SCHEDULE_COMBO) {
+    OnSelectSchedulePlan();
+    return true;
+  }
+  if ((code == CBN_SELCHANGE || code == CBN_SETFOCUS) && id == IDC_WEEK_COMBO) {
+    OnSelectWeekPlan();
+    return true;
+  }
+  if (code == BN_CLICKED && id == IDC_NEW_SCHEDULE_BUTTON) {
+    OnNewSchedulePlan();
+    return true;
+  }
+  if (code == BN_CLICKED && id == IDC_NEW_WEEK_BUTTON) {
+    OnNewWeekPlan();
     return true;
   }
   return false;

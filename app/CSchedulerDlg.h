@@ -64,6 +64,15 @@ public:
   // for through listItem; "" for a cell that does not exist.
   void GetCellText(int row, int column, char* buffer, int size);
 
+  // Plan selection (PlanSelection.cpp): choosing a plan in a selector, or only moving the
+  // focus into it, makes the plan it shows current unless the list shows that plan already.
+  void OnSelectSchedulePlan();
+  void OnSelectWeekPlan();
+  // The "New" buttons (NewPlanCommands.cpp): a plan created in their dialog is listed, selected
+  // alone and made current.
+  void OnNewSchedulePlan();
+  void OnNewWeekPlan();
+
   // The default alarm-group and alarm-key boxes (1057, 1058) and the directories behind them,
   // read from the tables that ztaconf.ini names; a mailbox table that cannot be opened is
   // reported.
@@ -80,6 +89,8 @@ protected:
   HICON OnQueryDragIcon() override;
 
 private:
+  void SelectShownPlan(const ComboBox& combo, const std::string& shown, int weekPlan);
+  void ShowNewPlan(const ComboBox& combo, std::string& shown, int weekPlan);
   void ReadAlarmSettings();
   void TakeStartPlans();
   // The first selected row of the entry list, also left in currentSlot; -1 when none is.

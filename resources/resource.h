@@ -94,6 +94,7 @@
 //   183-189  start-up and dialog toolkit
 //   190-209  plan files
 //   210-219  main window
+//   220-229  plan selection and creation
 //   230-239  entry editing
 #define IDS_ABOUT_MENU 101
 #define IDS_APP_TITLE 102
@@ -205,6 +206,11 @@
 
 // Main window (210-219): a command that needs a current plan finds none
 #define IDS_NO_CURRENT_PLAN 210
+
+// Plan selection and creation (220-229)
+#define IDS_NEW_PLAN_EXISTS 220
+#define IDS_NEW_PLAN_NAME_TOO_LONG 221
+#define IDS_NEW_PLAN_NAME_NOT_PLAIN 222
 
 // Entry editing (230-239)
 #define IDS_PLAN_FULL 230

@@ -56,11 +56,7 @@ TEST_F(Startup, PlanModesNameThePlansOfTheMainWindow) {
     ResetSchedulerValues();
     ResetPlanModel();
     ScriptedPresenter boxes;
-    std::string schedulePlan = "unset", weekPlan = "unset";
-    bool opened = Start(c.arguments, [&](CSchedulerDlg& window) {
-      schedulePlan = window.m_schedulePlan;
-      weekPlan = window.m_weekPlan;
-    });
+    bool opened = Start(c.arguments);
     EXPECT_EQ(planMode, c.planMode);
     if (c.refusal) {
       // Refused: the warning names the argument, and the program ends without a window.
@@ -79,11 +75,10 @@ TEST_F(Startup, PlanModesNameThePlansOfTheMainWindow) {
     EXPECT_TRUE(opened);
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_STREQ(commandArg, c.commandArg);
-    EXPECT_EQ(schedulePlan, c.schedulePlan);
-    EXPECT_EQ(weekPlan, c.weekPlan);
     // The opening keeps the named plans and makes the week plan current when there is one.
-    EXPECT_STREQ(startSchedulePlan, c.planMode ? c.schedulePlan : "");
-    EXPECT_STREQ(startWeekPlan, c.planMode ? c.weekPlan : "");
+    // (The members that brought them follow the selectors once a selector has the focus.)
+    EXPECT_STREQ(startSchedulePlan, c.schedulePlan);
+    EXPECT_STREQ(startWeekPlan, c.weekPlan);
     EXPECT_EQ(weekPlanActive, c.planMode && *c.weekPlan ? 1 : 0);
   }
   // The refusal texts differ from each other and name their limits.

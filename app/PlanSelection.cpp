@@ -1,0 +1,28 @@
+// PlanSelection.cpp - the two plan selectors: choosing a plan, or only moving the focus into a
+// selector, makes the plan it shows current.
+#include "app/CSchedulerDlg.h"
+#include "plan/PlanModel.h"
+#include "platform/TextTools.h"
+
+void CSchedulerDlg::OnSelectSchedulePlan() {
+  SelectShownPlan(m_scheduleCombo, m_schedulePlan, 0);
+}
+
+void CSchedulerDlg::OnSelectWeekPlan() {
+  SelectShownPlan(m_weekCombo, m_weekPlan, 1);
+}
+
+void CSchedulerDlg::SelectShownPlan(const ComboBox& combo, const std::string& shown, int weekPlan) {
+  // Selecting the row again makes the combo's text the chosen row before the exchange.
+  combo.SetCurSel(combo.GetCurSel());
+  UpdateData(true);
+  if (shown.size() < 3)
+    return; // the selector shows no plan
+  if (shown == loadedPlanPath)
+    return;                       // already in the list
+  const std::string name = shown; // the chain's exchanges may change the member
+  CopyText(planPath, name);
+  CopyText(loadedPlanPath, name);
+  weekPlanActive = weekPlan;
+  MakePlanCurrent(name, weekPlan);
+}
