@@ -1,7 +1,5 @@
 // AtCommand.cpp - `ztplan at`: which entries of each plan cover a moment, or its default
 // action, and a schedule plan's hand-over to its week plan.
-#include <cstdio>
-
 #include "platform/TextTools.h"
 #include "ztplan/Commands.h"
 #include "ztplan/EntryText.h"
@@ -73,18 +71,13 @@ private:
 
 // "Thursday 24 December 2026 18:30" in the language chosen.
 std::string MomentText(long long moment, Language language) {
-  long long days = moment / kMinutesPerDay;
-  long long minutes = moment - days * kMinutesPerDay;
-  if (minutes < 0) {
-    --days;
-    minutes += kMinutesPerDay;
-  }
+  long long days = 0;
+  int minutes = 0;
+  SplitMoment(moment, days, minutes);
   CivilDate date = CivilFromDays(days);
-  char time[8];
-  std::snprintf(time, sizeof time, "%02d:%02d", static_cast<int>(minutes / 60),
-                static_cast<int>(minutes % 60));
   return DayName(language, Weekday(days)) + " " + std::to_string(date.day) + " " +
-         MonthName(language, date.month) + " " + std::to_string(date.year) + " " + time;
+         MonthName(language, date.month) + " " + std::to_string(date.year) + " " +
+         TimeText(minutes);
 }
 
 int RunAt(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

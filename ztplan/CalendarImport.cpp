@@ -25,16 +25,12 @@ long long LocalMoment(const CalendarTime& t) {
 }
 
 void SetDateTime(long long moment, char (&date)[kDateSize], char (&time)[kTimeSize]) {
-  long long days = moment / kMinutesPerDay;
-  long long minutes = moment - days * kMinutesPerDay;
-  if (minutes < 0) {
-    --days;
-    minutes += kMinutesPerDay;
-  }
+  long long days = 0;
+  int minutes = 0;
+  SplitMoment(moment, days, minutes);
   CivilDate d = CivilFromDays(days);
   std::snprintf(date, sizeof date, "%02d.%02d.%04d", d.day, d.month, d.year);
-  std::snprintf(time, sizeof time, "%02d:%02d", static_cast<int>(minutes / 60),
-                static_cast<int>(minutes % 60));
+  CopyText(time, TimeText(minutes));
 }
 
 ScheduleEntry MakeEntry(long long begin, long long end, const std::string& action) {

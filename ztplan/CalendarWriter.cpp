@@ -20,8 +20,9 @@ std::string DateValue(long long days) {
 }
 
 std::string DateTimeValue(long long moment) {
-  long long days = moment / kMinutesPerDay;
-  int minutes = static_cast<int>(moment - days * kMinutesPerDay);
+  long long days = 0;
+  int minutes = 0;
+  SplitMoment(moment, days, minutes);
   char text[16];
   std::snprintf(text, sizeof text, "T%02d%02d00", minutes / 60, minutes % 60);
   return DateValue(days) + text;

@@ -2,6 +2,7 @@
 #include "ztplan/PlanTime.h"
 
 #include <cctype>
+#include <cstdio>
 
 namespace {
 
@@ -108,6 +109,19 @@ int Weekday(long long days) {
   return static_cast<int>(w) + 1;
 }
 
+void SplitMoment(long long moment, long long& days, int& minutes) {
+  days = moment / kMinutesPerDay;
+  if (moment < 0 && moment % kMinutesPerDay != 0)
+    --days;
+  minutes = static_cast<int>(moment - days * kMinutesPerDay);
+}
+
+std::string TimeText(int minutes) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d:%02d", minutes / 60 % 100, minutes % 60);
+  return text;
+}
+
 EntrySpan SpanOf(const ToolPlan& plan, int slot) {
   EntrySpan span;
   int begin = 0, end = 0;
@@ -152,11 +166,10 @@ bool Covers(const ToolPlan& plan, const EntrySpan& span, long long moment) {
   if (span.state != EntrySpan::State::Ok)
     return false;
   if (plan.weekPlan) {
-    long long days = moment / kMinutesPerDay;
-    if (moment < 0 && moment % kMinutesPerDay != 0)
-      --days; // rounded down, for moments before 1970
-    moment = static_cast<long long>(Weekday(days) - 1) * kMinutesPerDay +
-             (moment - days * kMinutesPerDay);
+    long long days = 0;
+    int minutes = 0;
+    SplitMoment(moment, days, minutes);
+    moment = static_cast<long long>(Weekday(days) - 1) * kMinutesPerDay + minutes;
   }
   return span.begin <= moment && moment < span.end;
 }

@@ -25,6 +25,11 @@ CivilDate CivilFromDays(long long days);
 // 1 Monday .. 7 Sunday.
 int Weekday(long long days);
 
+// A moment (minutes since 1970) as its day (days since 1970, rounded down) and its minute of
+// that day; and a minute of the day as "HH:MM".
+void SplitMoment(long long moment, long long& days, int& minutes);
+std::string TimeText(int minutes);
+
 constexpr int kMinutesPerDay = 1440;
 constexpr int kLastMinute = 23 * 60 + 59;
 
