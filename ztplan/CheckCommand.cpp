@@ -5,18 +5,25 @@
 #include "ztplan/Commands.h"
 #include "ztplan/PlanChecks.h"
 #include "ztplan/PlanTime.h"
+#include "ztplan/ProfileFolder.h"
+#include "ztplan/ToolDirectories.h"
 #include "ztplan/ToolOptions.h"
 
 namespace {
 
 const char* const kHelp =
-    "Usage: ztplan check PLAN... [--today DD.MM.YYYY] [--lang en|dt|fr]\n"
+    "Usage: ztplan check PLAN... [--today DD.MM.YYYY] [--directories [--ini-folder DIR]]\n"
+    "                            [--lang en|dt|fr]\n"
     "Checks each plan and prints one finding a line, PLAN:LINE: error|warning: text, then a\n"
     "summary. Errors: an end that is not after its begin; a date, day or time that does not\n"
     "exist; what the editor would keep read-only (more entries or comments than it holds,\n"
     "lines it would not write back as they stand). Warnings: entries that overlap, that lie\n"
     "wholly within another, exact duplicates, schedule entries wholly before today (--today\n"
-    "sets the day), empty actions. Entries are named by line and as the editor lists them;\n"
+    "sets the day), empty actions. With --directories, also alarm-plan actions whose group or\n"
+    "key number the telephone system's tables do not list (errors): the tables are found\n"
+    "through ztaconf.ini and ztalarm.ini as the editor finds them, in the Windows folder (on\n"
+    "other systems the working directory) or in --ini-folder DIR.\n"
+    "Entries are named by line and as the editor lists them;\n"
     "an entry covers its begin minute up to, not including, its end minute; an end of\n"
     "23:59 (and a week entry's end of 00:00) runs to midnight.\n"
     "Exit status: 0 nothing found, 1 findings, 2 a plan could not be read or bad arguments.\n";
@@ -37,8 +44,10 @@ long long LocalTodayStart() {
 int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Arguments arguments;
   ToolReadOptions readOptions;
-  if (!ParseToolArguments("check", args, {kLangOption, {"--today", true}}, arguments, readOptions,
-                          err))
+  if (!ParseToolArguments(
+          "check", args,
+          {kLangOption, {"--today", true}, {"--directories", false}, {"--ini-folder", true}},
+          arguments, readOptions, err))
     return kExitFailure;
   if (arguments.Operands().empty()) {
     err << "ztplan check: no plan given; ztplan check --help\n";
@@ -55,6 +64,19 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
       return kExitFailure;
     }
     options.todayStart = DaysFromCivil(today) * kMinutesPerDay;
+  }
+  if (arguments.Has("--directories")) {
+    std::string folder =
+        arguments.Has("--ini-folder") ? arguments.Value("--ini-folder") : DefaultProfileFolder();
+    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
+      folder += '/';
+    std::string error;
+    if (!LoadToolDirectories(folder, error)) {
+      err << "ztplan check: " << error << "\n";
+      return kExitFailure;
+    }
+    readOptions.groups = options.groups = GroupLookup();
+    readOptions.keys = options.keys = KeyLookup();
   }
   bool unreadable = false;
   std::size_t errors = 0, warnings = 0, plans = 0;
