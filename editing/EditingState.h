@@ -2,8 +2,6 @@
 // runs, held by one object so that tests can reset it.
 #pragma once
 
-constexpr int kMonthNameSize = 40;
-
 struct EditingState {
   int addMode;     // 1 while a dialog runs for Add, 0 while it runs for Edit
   int currentSlot; // Edit: the selected row, which the dialog turns into its slot; Delete: the
@@ -11,18 +9,16 @@ struct EditingState {
   int entryStored; // set by a dialog each time it stores an entry into the model
   int alarmChoice; // the main window's start kind when Add or Edit began: 0 alarm group,
                    // 1 alarm key, 2 offset, -1 none chosen (treated like 2)
-  char monthNameText[kMonthNameSize]; // the month name MonthName made last
 };
 
 // The one editing state of the process, under the names the rest of the program uses.
-inline EditingState editingState{0, -1, 0, -1, ""};
+inline EditingState editingState{0, -1, 0, -1};
 inline auto& addMode = editingState.addMode;
 inline auto& currentSlot = editingState.currentSlot;
 inline auto& entryStored = editingState.entryStored;
 inline auto& alarmChoice = editingState.alarmChoice;
-inline auto& monthNameText = editingState.monthNameText;
 
 // Back to the state at program start.
 inline void ResetEditingState() {
-  editingState = EditingState{0, -1, 0, -1, ""};
+  editingState = EditingState{0, -1, 0, -1};
 }
