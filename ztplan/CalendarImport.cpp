@@ -11,6 +11,14 @@
 
 namespace {
 
+constexpr int kLastPlanYear = 9999;
+
+// Plan dates have four-digit years; an end at midnight is written on the day before.
+bool WithinPlanYears(long long moment) {
+  return moment >= DaysFromCivil({1, 1, 1}) * kMinutesPerDay &&
+         moment <= DaysFromCivil({kLastPlanYear + 1, 1, 1}) * kMinutesPerDay;
+}
+
 // Minutes since 1970 of a calendar time, local.
 long long LocalMoment(const CalendarTime& t) {
   long long moment = DaysFromCivil(t.date) * kMinutesPerDay + t.minutes;
@@ -133,6 +141,10 @@ bool EventsToEntries(const std::vector<CalendarEvent>& events, const ImportSetti
       refuse(end == begin ? "it has no length" : "it ends before it begins");
       continue;
     }
+    if (!WithinPlanYears(begin) || !WithinPlanYears(end)) {
+      refuse("it lies outside the years 1 to 9999, which plan dates can hold");
+      continue;
+    }
     if (!event.yearly) {
       entries.push_back(MakeEntry(begin, end, action));
       continue;
@@ -147,6 +159,8 @@ bool EventsToEntries(const std::vector<CalendarEvent>& events, const ImportSetti
     for (int year = event.start.date.year; year <= last; ++year) {
       if (event.count > 0 && year - event.start.date.year >= event.count)
         break;
+      if (year > kLastPlanYear)
+        break;
       CivilDate date{year, event.start.date.month, event.start.date.day};
       if (CivilFromDays(DaysFromCivil(date)).day != date.day)
         continue;
@@ -155,7 +169,7 @@ bool EventsToEntries(const std::vector<CalendarEvent>& events, const ImportSetti
       long long start = LocalMoment(occurrence);
       if (event.hasUntil && start > until)
         break;
-      if (year >= settings.fromYear)
+      if (year >= settings.fromYear && WithinPlanYears(start) && WithinPlanYears(start + length))
         entries.push_back(MakeEntry(start, start + length, action));
     }
   }

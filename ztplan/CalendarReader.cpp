@@ -192,6 +192,8 @@ bool ParseDuration(const std::string& v, long long& minutes) {
       seconds += n;
     else
       return false;
+    if (seconds > 1000000000000LL)
+      return false; // far beyond any plan; also keeps the sum from overflowing
     any = true;
   }
   minutes = (negative ? -seconds : seconds) / 60;

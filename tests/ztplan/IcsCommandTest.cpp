@@ -75,6 +75,7 @@ TEST_F(ZtplanTest, ImportDryRunAndEveryRefusalWriteNothing) {
   Write("weekly.ics",
         Calendar(Event("A", "DTSTART;VALUE=DATE:20310101\r\n") +
                  Event("Jour fixe", "DTSTART:20310105T100000\r\nRRULE:FREQ=WEEKLY\r\n")));
+  Write("far.ics", Calendar(Event("Far", "DTSTART;VALUE=DATE:99991231\r\nDURATION:P2D\r\n")));
   Write("broken.ics", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:2031\r\nEND:VEVENT\r\n");
   struct Case {
     std::vector<std::string> args;
@@ -117,6 +118,11 @@ TEST_F(ZtplanTest, ImportDryRunAndEveryRefusalWriteNothing) {
        2,
        "",
        "ztplan import-ics: --years takes a number of years from 1 to 50\n"},
+      {{"import-ics", "far.ics", "H.ZTH"},
+       2,
+       "",
+       "far.ics: \"Far\" (line 4): it lies outside the years 1 to 9999, which plan dates can "
+       "hold\nztplan import-ics: nothing written\n"},
       {{"import-ics", "none.ics", "H.ZTH"}, 2, "", "none.ics: cannot read the file\n"},
   };
   for (const Case& c : cases) {
