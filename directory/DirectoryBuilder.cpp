@@ -23,15 +23,17 @@ std::vector<char> FieldBuffer(CDatabase& table, const std::string& field) {
 
 } // namespace
 
+std::string DirectoryRowText(int number, const char* name) {
+  return std::to_string(number) + "  " + name;
+}
+
 DirectoryFill::DirectoryFill(DirectoryEntry* table, int room, int& count, DirectoryRows& rows)
     : m_table(table), m_room(room), m_count(count), m_rows(rows) {}
 
 bool DirectoryFill::Add(int number, const char* name) {
   if (m_count >= m_room - kSpecialEntries)
     return false;
-  m_row = std::to_string(number);
-  m_row += "  ";
-  m_row += name;
+  m_row = DirectoryRowText(number, name);
   return Put(number, name, m_row.c_str());
 }
 

@@ -8,6 +8,9 @@
 
 #include <string>
 
+// The row text of a directory entry in every selector: "%d  %s" (number, two blanks, name).
+std::string DirectoryRowText(int number, const char* name);
+
 // Receives the row texts in the order the entries are added.
 class DirectoryRows {
 public:

@@ -1,14 +1,12 @@
 // CWeekEntryDlg.cpp - the week entry dialog: opening, storing, Save & Close and Save & Next.
 #include "editing/CWeekEntryDlg.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/SchedulerValues.h"
-#include "directory/Directories.h"
 #include "editing/EditingState.h"
+#include "editing/EntryInputs.h"
 #include "plan/PlanModel.h"
 #include "plan/WeekOrder.h"
 #include "resources/resource.h"
@@ -48,15 +46,9 @@ unsigned ProblemText(WeekEntryProblem problem) {
   return IDS_SELECT_WEEKDAY;
 }
 
-std::string TwoDigits(int value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
-}
-
 } // namespace
 
-CWeekEntryDlg::CWeekEntryDlg(HWND parent) : Dialog(IDD_WEEK_ENTRY, parent) {}
+CWeekEntryDlg::CWeekEntryDlg(HWND parent) : EntryDialog(IDD_WEEK_ENTRY, parent) {}
 
 void CWeekEntryDlg::DoDataExchange(DataExchange& dx) {
   dx.ControlBinding(IDC_ACTION_COMBO, m_actionCombo);
@@ -92,62 +84,11 @@ BOOL CWeekEntryDlg::OnInitDialog() {
   spin.SetRange32(10, 9999);
   for (const std::string& name : WeekdayNames())
     m_weekdayCombo.AddString(name);
-  for (int hour = 0; hour < 24; ++hour) {
-    m_beginHourCombo.AddString(TwoDigits(hour));
-    m_endHourCombo.AddString(TwoDigits(hour));
-  }
-  for (int minute = 0; minute < 60; ++minute) {
-    m_beginMinuteCombo.AddString(TwoDigits(minute));
-    m_endMinuteCombo.AddString(TwoDigits(minute));
-  }
-  // Typing stops at the length the telephone system's plans carry; a longer action that Edit
-  // shows stays whole unless the user changes it.
-  SendDlgItemMessageA(m_hWnd, IDC_ACTION_TEXT_EDIT, EM_LIMITTEXT, kActionTextLimit, 0);
-  ShowActionInput();
+  FillTimeLists(m_beginHourCombo, m_beginMinuteCombo, m_endHourCombo, m_endMinuteCombo);
+  // "Wait until day" (2) means nothing for a week entry.
+  ShowActionInput(m_hWnd, m_actionCombo, false);
   UpdateData(false);
   return TRUE;
-}
-
-void CWeekEntryDlg::ShowActionInput() {
-  auto show = [this](int id, bool visible) {
-    ShowWindow(GetDlgItem(id), visible ? SW_SHOW : SW_HIDE);
-  };
-  ActionInput input = Input();
-  bool list = input == ActionInput::AlarmGroup || input == ActionInput::AlarmKey;
-  bool mailbox = input == ActionInput::Mailbox;
-  show(IDC_ACTION_COMBO, list);
-  show(IDC_ACTION_TEXT_EDIT, input == ActionInput::Text);
-  show(IDC_MAILBOX_EDIT, mailbox);
-  show(IDC_MAILBOX_SPIN, mailbox);
-  show(IDC_ACTION_LABEL, input != ActionInput::None);
-  unsigned label = IDS_ACTION;
-  if (input == ActionInput::AlarmGroup)
-    label = IDS_ALARMGROUP_LABEL;
-  else if (input == ActionInput::AlarmKey)
-    label = IDS_ALARMKEY_LABEL;
-  else if (mailbox)
-    label = IDS_MAILBOX_LABEL;
-  if (input != ActionInput::None)
-    SetDlgItemTextA(m_hWnd, IDC_ACTION_LABEL, LoadText(label).c_str());
-  if (list)
-    FillAlarmList(input == ActionInput::AlarmGroup);
-}
-
-void CWeekEntryDlg::FillAlarmList(bool groups) {
-  // Special entries by name ("Do NOT launch alarm"); "Wait until day" (2) means nothing for a
-  // week entry. Keys of 9 and below are the telephone system's own.
-  m_actionCombo.ResetContent();
-  const DirectoryEntry* table = groups ? alarmGroups : alarmKeys;
-  int count = groups ? kAlarmGroupRoom : std::min(directories.alarmKeyCount, kAlarmKeyRoom);
-  for (int i = 0; i < count; ++i) {
-    const DirectoryEntry& entry = table[i];
-    if (groups && entry.number <= 0)
-      break;
-    if (entry.number == 2 || (!groups && entry.number != 1 && entry.number <= 9))
-      continue;
-    m_actionCombo.AddString(entry.number == 1 ? std::string(entry.name)
-                                              : std::to_string(entry.number) + "  " + entry.name);
-  }
 }
 
 int CWeekEntryDlg::StoreEntry() {
@@ -172,19 +113,6 @@ int CWeekEntryDlg::StoreEntry() {
   }
   entryStored = 1;
   return 1;
-}
-
-void CWeekEntryDlg::OnOK() {
-  if (StoreEntry())
-    EndDialog(IDOK);
-}
-
-bool CWeekEntryDlg::OnCommand(WORD id, WORD code, HWND) {
-  if (id == IDC_SAVE_NEXT_BUTTON && code == BN_CLICKED) {
-    OnSaveNext();
-    return true;
-  }
-  return false;
 }
 
 void CWeekEntryDlg::OnSaveNext() {

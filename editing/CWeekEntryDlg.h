@@ -1,13 +1,13 @@
 // CWeekEntryDlg.h - the week entry dialog: adds an entry to the current week plan in its
 // order, or changes one in its place; Save & Next stores and stays.
 #pragma once
+#include "editing/EntryDialog.h"
 #include "plan/ActionInput.h"
 #include "plan/WeekEntryForm.h"
 #include "toolkit/ComboBox.h"
-#include "toolkit/Dialog.h"
 
 // The members of WeekEntryForm (m_actionText ... m_mailbox) are the dialog's own.
-class CWeekEntryDlg : public Dialog, public WeekEntryForm {
+class CWeekEntryDlg : public EntryDialog, public WeekEntryForm {
 public:
   explicit CWeekEntryDlg(HWND parent = nullptr);
 
@@ -20,18 +20,13 @@ public:
 
   // Takes the controls and stores the entry: Add inserts it in order, Edit writes it over
   // slot currentSlot. 1 when stored, 0 when a message was shown instead.
-  int StoreEntry();
+  int StoreEntry() override;
 
 protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(DataExchange& dx) override;
-  void OnOK() override;
-  bool OnCommand(WORD id, WORD code, HWND control) override;
 
 private:
-  void OnSaveNext();
-  // Shows the one action input the plan and the start kind call for, and fills the alarm list.
-  void ShowActionInput();
-  void FillAlarmList(bool groups);
+  void OnSaveNext() override;
   ActionInput Input() const;
 };

@@ -8,11 +8,12 @@
 #include "app/PlanListValues.h"
 #include "app/PlanMessages.h"
 #include "app/SchedulerValues.h"
+#include "editing/CScheduleEntryDlg.h"
 #include "editing/CWeekEntryDlg.h"
 #include "editing/EditingState.h"
-#include "plan/EntrySlots.h"
 #include "plan/EntryTime.h"
 #include "plan/PlanModel.h"
+#include "plan/ScheduleOrder.h"
 #include "plan/WeekOrder.h"
 #include "resources/resource.h"
 #include "toolkit/MessageBoxes.h"
@@ -20,14 +21,6 @@
 
 namespace {
 constexpr int kDeleteCellSize = 512;
-
-// What deleting needs of the schedule table: a slot without a begin date is free.
-struct ScheduleDeleteRules {
-  using Entry = ScheduleEntry;
-  static constexpr int kSlots = kScheduleSlots;
-  static bool IsFree(const ScheduleEntry& entry) { return entry.beginDate[0] == '\0'; }
-  static void MakeFree(ScheduleEntry& entry) { entry = ScheduleEntry{}; }
-};
 } // namespace
 
 void CSchedulerDlg::GetCellText(int row, int column, char* buffer, int size) {
@@ -71,18 +64,23 @@ void CSchedulerDlg::OnAddEntry() {
   addMode = 1;
   if (!TakeStartKind())
     return;
+  // A full plan takes no more; the dialog is not even opened.
+  bool full =
+      weekPlanActive ? WeekSlots(weekEntries).Full() : ScheduleSlots(scheduleEntries).Full();
+  if (full) {
+    int capacity = weekPlanActive ? WeekSlots::kCapacity : ScheduleSlots::kCapacity;
+    ShowWarning(FormatText(IDS_PLAN_FULL, std::to_string(capacity)), errorCaption);
+    return;
+  }
+  entryStored = 0;
   if (weekPlanActive) {
-    // A full plan takes no more; the dialog is not even opened.
-    if (WeekSlots(weekEntries).Full()) {
-      ShowWarning(FormatText(IDS_PLAN_FULL, std::to_string(WeekSlots::kCapacity)), errorCaption);
-      return;
-    }
     CWeekEntryDlg dialog(m_hWnd);
-    entryStored = 0;
     dialog.m_mailbox = 10;
     dialog.DoModal();
   } else {
-    return;
+    CScheduleEntryDlg dialog(m_hWnd);
+    dialog.m_mailbox = 10;
+    dialog.DoModal();
   }
   if (entryStored)
     SaveAndReload();
@@ -114,7 +112,17 @@ void CSchedulerDlg::OnEditEntry() {
     entryStored = 0;
     dialog.DoModal();
   } else {
-    return;
+    // Columns: begin date, begin time, (unused), end date, end time, action.
+    std::string cells[6];
+    for (int column : {0, 1, 3, 4, 5}) {
+      GetCellText(row, column, lineBuffer, kLineBufferSize);
+      cells[column] = lineBuffer;
+    }
+    CScheduleEntryDlg dialog(m_hWnd);
+    dialog.SetEntryTexts(cells[0].c_str(), cells[1].c_str(), cells[3].c_str(), cells[4].c_str(),
+                         cells[5].c_str());
+    entryStored = 0;
+    dialog.DoModal();
   }
   if (entryStored)
     SaveAndReload();
@@ -150,6 +158,6 @@ void CSchedulerDlg::OnDeleteEntry() {
   if (weekPlanActive)
     WeekSlots(weekEntries).Delete(currentSlot);
   else
-    EntrySlots<ScheduleDeleteRules>(scheduleEntries).Delete(currentSlot);
+    ScheduleSlots(scheduleEntries).Delete(currentSlot);
   SaveAndReload();
 }

@@ -2,6 +2,7 @@
 #include "plan/ActionInput.h"
 
 #include "plan/PlanModel.h"
+#include "platform/TextTools.h"
 
 ActionInput ChooseActionInput(int alarmPlan, int actionKind, int alarmChoice) {
   if (alarmPlan) {
@@ -21,4 +22,14 @@ std::string ActionValue(ActionInput input, const std::string& actionChoice, int 
   if (input == ActionInput::Mailbox)
     return std::to_string(mailbox);
   return actionText;
+}
+
+void LoadAction(const char* action, ActionInput input, std::string& actionChoice, int& mailbox,
+                std::string& actionText) {
+  if (UsesActionChoice(input))
+    actionChoice = action;
+  else if (input == ActionInput::Mailbox)
+    mailbox = ActionNumber(action);
+  else
+    actionText = action;
 }

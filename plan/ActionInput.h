@@ -27,5 +27,10 @@ inline bool UsesActionChoice(ActionInput input) {
 std::string ActionValue(ActionInput input, const std::string& actionChoice, int mailbox,
                         const std::string& actionText);
 
+// Puts a stored or shown action into the member that `input` shows it in: the alarm list's
+// text, the leading number of a mailbox plan (0 when there is none), or the free text.
+void LoadAction(const char* action, ActionInput input, std::string& actionChoice, int& mailbox,
+                std::string& actionText);
+
 // The most characters of an action that the plan files of the telephone system carry.
 constexpr int kActionTextLimit = 51;

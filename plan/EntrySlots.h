@@ -2,6 +2,9 @@
 // default line, the entries fill the slots from 1 upward, and a free slot ends them.
 #pragma once
 
+// What storing an entry came to.
+enum class StoreResult { Stored, PlanFull, NoSuchSlot };
+
 // `Rules` describes one table kind:
 //   using Entry = ...;                    the slot type
 //   static constexpr int kSlots;          slots including slot 0
@@ -64,6 +67,18 @@ public:
       m_table[k] = m_table[k - 1];
     m_table[slot] = entry;
     return true;
+  }
+
+  // Inserts `entry` where its own keys put it; false, with nothing changed, on a full table.
+  bool Add(const Entry& entry) {
+    return !Full() && Insert(FindInsertSlot(Rules::GroupKey(entry), Rules::TimeKey(entry)), entry);
+  }
+
+  // The slot of `table` after `slot`, or slot 1 past the end of the table or on a free slot, so
+  // that stepping through the entries wraps round and never shows a free slot.
+  static int Next(const Entry (&table)[kSlots], int slot) {
+    int next = slot + 1;
+    return next < 1 || next >= kSlots || Rules::IsFree(table[next]) ? 1 : next;
   }
 
   // Removes the entry of `slot`; the entries behind it move up one slot, and the last slot is

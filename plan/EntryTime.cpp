@@ -6,12 +6,10 @@
 
 #include "platform/TextTools.h"
 
-namespace {
-std::string Part(const char* time, std::size_t from, std::size_t length) {
-  std::size_t size = std::strlen(time);
-  return from < size ? std::string(time + from, std::min(length, size - from)) : std::string();
+std::string TextPart(const char* text, std::size_t from, std::size_t length) {
+  std::size_t size = std::strlen(text);
+  return from < size ? std::string(text + from, std::min(length, size - from)) : std::string();
 }
-} // namespace
 
 long TimeKey(const std::string& hour, const std::string& minute) {
   return ActionNumber((hour + minute).c_str());
@@ -26,11 +24,11 @@ long TimeKey(const char* time) {
 }
 
 std::string HourOf(const char* time) {
-  return Part(time, 0, 2);
+  return TextPart(time, 0, 2);
 }
 
 std::string MinuteOf(const char* time) {
-  return Part(time, 3, 2);
+  return TextPart(time, 3, 2);
 }
 
 void JoinTime(char (&time)[kTimeSize], const std::string& hour, const std::string& minute) {

@@ -12,6 +12,9 @@ long TimeKey(const std::string& hour, const std::string& minute);
 // The key of a stored time with its colon removed: "08:30" gives 830.
 long TimeKey(const char* time);
 
+// Up to `length` characters of a stored time or date from position `from`; "" past its end.
+std::string TextPart(const char* text, std::size_t from, std::size_t length);
+
 // A stored time's hour (its first two characters) and minute (its fourth and fifth), as the
 // dialogs' lists show them: "07:30" gives "07" and "30".
 std::string HourOf(const char* time);

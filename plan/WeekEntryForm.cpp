@@ -38,11 +38,7 @@ WeekEntry ComposeWeekEntry(const WeekEntryForm& form, int day, ActionInput input
 }
 
 StoreResult AddWeekEntry(PlanModel& model, const WeekEntry& entry) {
-  WeekSlots slots(model.weekEntries);
-  if (slots.Full())
-    return StoreResult::PlanFull;
-  int slot = slots.FindInsertSlot(entry.day, TimeKey(entry.begin));
-  return slots.Insert(slot, entry) ? StoreResult::Stored : StoreResult::PlanFull;
+  return WeekSlots(model.weekEntries).Add(entry) ? StoreResult::Stored : StoreResult::PlanFull;
 }
 
 StoreResult ChangeWeekEntry(PlanModel& model, int slot, const WeekEntry& entry) {
@@ -56,10 +52,7 @@ StoreResult ChangeWeekEntry(PlanModel& model, int slot, const WeekEntry& entry) 
 }
 
 int NextWeekSlot(const PlanModel& model, int slot) {
-  int next = slot + 1;
-  if (next < 1 || next >= kWeekSlots || WeekSlotRules::IsFree(model.weekEntries[next]))
-    return 1;
-  return next;
+  return WeekSlots::Next(model.weekEntries, slot);
 }
 
 void LoadWeekEntry(WeekEntryForm& form, const WeekEntry& entry, ActionInput input) {
@@ -71,10 +64,5 @@ void LoadWeekEntry(WeekEntryForm& form, const WeekEntry& entry, ActionInput inpu
 }
 
 void LoadAction(WeekEntryForm& form, const char* action, ActionInput input) {
-  if (UsesActionChoice(input))
-    form.m_actionChoice = action;
-  else if (input == ActionInput::Mailbox)
-    form.m_mailbox = ActionNumber(action);
-  else
-    form.m_actionText = action;
+  LoadAction(action, input, form.m_actionChoice, form.m_mailbox, form.m_actionText);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plan/ActionInput.h"
+#include "plan/EntrySlots.h"
 #include "plan/PlanModel.h"
 
 // The dialog's members, in the order of its exchange.
@@ -38,8 +39,6 @@ WeekEntryProblem CheckNewWeekEntry(const WeekEntryForm& form, int day, ActionInp
 // The entry the form makes for weekday `day` (1 to 7): times "HH:MM", the action value cut to
 // the table's 79 characters.
 WeekEntry ComposeWeekEntry(const WeekEntryForm& form, int day, ActionInput input);
-
-enum class StoreResult { Stored, PlanFull, NoSuchSlot };
 
 // Adds `entry` after the entries of its weekday with an equal or earlier begin. A full table
 // takes nothing.

@@ -96,6 +96,7 @@
 //   210-219  main window
 //   220-229  plan selection and creation
 //   230-239  entry editing
+//   240-249  schedule entry dialog
 #define IDS_ABOUT_MENU 101
 #define IDS_APP_TITLE 102
 #define IDS_RESOURCE_DLL_FAILED 103
@@ -214,5 +215,13 @@
 
 // Entry editing (230-239)
 #define IDS_PLAN_FULL 230
+
+// Schedule entry dialog (240-249): the inputs a new entry lacks
+#define IDS_SELECT_BEGIN_DAY 240
+#define IDS_SELECT_BEGIN_MONTH 241
+#define IDS_SELECT_BEGIN_YEAR 242
+#define IDS_SELECT_END_DAY 243
+#define IDS_SELECT_END_MONTH 244
+#define IDS_SELECT_END_YEAR 245
 
 #endif

@@ -3,7 +3,6 @@
 #include "ztplan/CalendarImport.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 
 #include "platform/TextTools.h"
@@ -50,52 +49,7 @@ ScheduleEntry MakeEntry(long long begin, long long end, const std::string& actio
   return entry;
 }
 
-// YYYYMMDD of a stored DD.MM.YYYY date, and HHMM of a time, as the dialog orders them.
-long DateKey(const char* date) {
-  std::string d = date;
-  std::size_t first = d.find('.');
-  std::size_t second = first == std::string::npos ? first : d.find('.', first + 1);
-  if (second == std::string::npos)
-    return 0;
-  std::string key =
-      d.substr(second + 1) + d.substr(first + 1, second - first - 1) + d.substr(0, first);
-  return std::strtol(key.c_str(), nullptr, 10);
-}
-
-long TimeKey(const char* time) {
-  std::string t = time;
-  std::size_t colon = t.find(':');
-  if (colon != std::string::npos)
-    t.erase(colon, 1);
-  return std::strtol(t.c_str(), nullptr, 10);
-}
-
 } // namespace
-
-int ScheduleEntryCount(const PlanModel& model) {
-  int count = 0;
-  while (count + 1 < kScheduleSlots && model.scheduleEntries[count + 1].beginDate[0] != '\0')
-    ++count;
-  return count;
-}
-
-bool AddScheduleEntry(PlanModel& model, const ScheduleEntry& entry) {
-  int count = ScheduleEntryCount(model);
-  if (count + 1 >= kScheduleSlots)
-    return false;
-  long date = DateKey(entry.beginDate), time = TimeKey(entry.beginTime);
-  int slot = 1;
-  while (slot <= count) {
-    long key = DateKey(model.scheduleEntries[slot].beginDate);
-    if (key > date || (key == date && TimeKey(model.scheduleEntries[slot].beginTime) > time))
-      break;
-    ++slot;
-  }
-  for (int k = count + 1; k > slot; --k)
-    model.scheduleEntries[k] = model.scheduleEntries[k - 1];
-  model.scheduleEntries[slot] = entry;
-  return true;
-}
 
 std::string ActionProblem(const std::string& action) {
   if (action.find_first_not_of(' ') == std::string::npos)

@@ -21,12 +21,6 @@ struct ImportSettings {
 bool EventsToEntries(const std::vector<CalendarEvent>& events, const ImportSettings& settings,
                      std::vector<ScheduleEntry>& entries, std::vector<std::string>& refusals);
 
-// Inserts an entry where the schedule dialog's Add puts it: after the entries of its begin
-// date with an equal or earlier begin time, before later dates. False on a full table.
-bool AddScheduleEntry(PlanModel& model, const ScheduleEntry& entry);
-// The entries from slot 1 up to the first free slot.
-int ScheduleEntryCount(const PlanModel& model);
-
 // Why an action cannot stand in a plan line, or empty when it can: empty, a ";" or a line
 // break (the reader would cut it), longer than the model's 79 characters.
 std::string ActionProblem(const std::string& action);

@@ -3,6 +3,8 @@
 #include <ctime>
 
 #include "plan/PlanWriter.h"
+#include "plan/ScheduleEntryForm.h"
+#include "plan/ScheduleOrder.h"
 #include "ztplan/CalendarImport.h"
 #include "ztplan/Commands.h"
 #include "ztplan/EntryText.h"
@@ -124,13 +126,15 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   PlanTexts texts = ToolPlanTexts(options.language);
   std::vector<std::string> added;
   int known = 0, overflow = 0;
+  // Each new entry goes where the schedule dialog's Add puts it; a full table takes nothing.
   for (const ScheduleEntry& entry : entries) {
     bool present = false;
-    for (int slot = 1; slot <= ScheduleEntryCount(model) && !present; ++slot)
+    int count = ScheduleSlots(model.scheduleEntries).Count();
+    for (int slot = 1; slot <= count && !present; ++slot)
       present = SameEntry(model, texts, model.scheduleEntries[slot], entry);
     if (present) {
       ++known;
-    } else if (!AddScheduleEntry(model, entry)) {
+    } else if (AddScheduleEntry(model, entry) != StoreResult::Stored) {
       ++overflow;
     } else {
       added.push_back(ScheduleEntryText(entry));

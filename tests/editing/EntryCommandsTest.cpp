@@ -3,6 +3,7 @@
 // rebuilt from the file with no row selected.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,11 @@
 #include "toolkit/testing/ScriptedPresenter.h"
 
 namespace {
+
+int ThisYear() {
+  std::time_t now = std::time(nullptr);
+  return std::localtime(&now)->tm_year + 1900;
+}
 
 using Rows = std::vector<std::string>;
 using Step = std::function<bool(HWND)>;
@@ -382,26 +388,126 @@ TEST_F(EntryCommands, CommandsWithoutASelectionOrAPlanOnlyWarn) {
   }
 }
 
-TEST_F(EntryCommands, AddToAFullPlanWarnsAndOpensNothing) {
-  std::string full = Lines({0});
-  for (int i = 0; i < 49; ++i)
-    full += "2 , 10:00 - 11:00 , e" + std::to_string(i) + ";\r\n";
+// A plain schedule plan in the writer's own form.
+const std::string kOfficeLines[] = {
+    "00.00.  00 , 00:00 - 00.00.  00 , 00:00 , Regular hours;\r\n",
+    "05.03.2005 , 08:30 - 15.11.2006 , 17:45 , Holiday;\r\n",
+    "24.12.2026 , 00:00 - 26.12.2026 , 23:59 , Christmas;\r\n",
+};
+
+std::string OfficeLines(std::initializer_list<int> which) {
+  std::string text;
+  for (int i : which)
+    text += kOfficeLines[i];
+  return text;
+}
+
+TEST_F(EntryCommands, ScheduleEditAddAndDeleteGoThroughTheScheduleDialog) {
   ScriptedPresenter boxes;
-  Run("desk.ztw", full,
+  boxes.Answer(IDYES);
+  const std::string year = std::to_string(ThisYear() + 1);
+  Run("office.zth", OfficeLines({0, 1, 2}),
       {[&](HWND w) {
+         Select(0);
+         Click(w, IDC_EDIT_BUTTON);
+         return true;
+       },
+       InDialog("Edit entry",
+                [&](HWND d) {
+                  EXPECT_EQ(1, currentSlot);
+                  EXPECT_EQ("5.", ComboChoice(d, IDC_BEGIN_DAY_COMBO));
+                  EXPECT_EQ("March", ComboChoice(d, IDC_BEGIN_MONTH_COMBO));
+                  EXPECT_EQ("2005", ComboChoice(d, IDC_BEGIN_YEAR_COMBO));
+                  EXPECT_EQ("08", ComboChoice(d, IDC_BEGIN_HOUR_COMBO));
+                  EXPECT_EQ("30", ComboChoice(d, IDC_BEGIN_MINUTE_COMBO));
+                  EXPECT_EQ("15.", ComboChoice(d, IDC_END_DAY_COMBO));
+                  EXPECT_EQ("November", ComboChoice(d, IDC_END_MONTH_COMBO));
+                  EXPECT_EQ("2006", ComboChoice(d, IDC_END_YEAR_COMBO));
+                  EXPECT_EQ("Holiday", ItemText(d, IDC_ACTION_TEXT_EDIT));
+                  SetItemText(d, IDC_ACTION_TEXT_EDIT, "Closed");
+                  Click(d, IDOK);
+                }),
+       BackInWindow(),
+       [&](HWND w) {
+         EXPECT_EQ(OfficeLines({0}) + "05.03.2005 , 08:30 - 15.11.2006 , 17:45 , Closed;\r\n" +
+                       OfficeLines({2}),
+                   work.Read("office.zth"));
+         EXPECT_EQ(-1, Selected());
          Click(w, IDC_ADD_BUTTON);
          return true;
        },
+       InDialog("Add new entry",
+                [&](HWND d) {
+                  EXPECT_TRUE(Choose(d, IDC_BEGIN_DAY_COMBO, "1."));
+                  EXPECT_TRUE(Choose(d, IDC_BEGIN_MONTH_COMBO, "January"));
+                  EXPECT_TRUE(Choose(d, IDC_BEGIN_YEAR_COMBO, year));
+                  EXPECT_TRUE(Choose(d, IDC_BEGIN_HOUR_COMBO, "00"));
+                  EXPECT_TRUE(Choose(d, IDC_BEGIN_MINUTE_COMBO, "00"));
+                  EXPECT_TRUE(Choose(d, IDC_END_DAY_COMBO, "1."));
+                  EXPECT_TRUE(Choose(d, IDC_END_MONTH_COMBO, "January"));
+                  EXPECT_TRUE(Choose(d, IDC_END_YEAR_COMBO, year));
+                  EXPECT_TRUE(Choose(d, IDC_END_HOUR_COMBO, "23"));
+                  EXPECT_TRUE(Choose(d, IDC_END_MINUTE_COMBO, "59"));
+                  SetItemText(d, IDC_ACTION_TEXT_EDIT, "New year");
+                  Click(d, IDOK);
+                }),
+       BackInWindow(),
        [&](HWND w) {
+         EXPECT_EQ(OfficeLines({0}) + "05.03.2005 , 08:30 - 15.11.2006 , 17:45 , Closed;\r\n" +
+                       OfficeLines({2}) + "01.01." + year + " , 00:00 - 01.01." + year +
+                       " , 23:59 , New year;\r\n",
+                   work.Read("office.zth"));
+         EXPECT_EQ(3, RowCount());
+         Select(1);
+         Click(w, IDC_DELETE_BUTTON);
+         return true;
+       },
+       [&](HWND) {
          if (boxes.Boxes().empty())
            return false;
-         EXPECT_EQ(w, ActiveDialog());
+         EXPECT_EQ(OfficeLines({0}) + "05.03.2005 , 08:30 - 15.11.2006 , 17:45 , Closed;\r\n" +
+                       "01.01." + year + " , 00:00 - 01.01." + year + " , 23:59 , New year;\r\n",
+                   work.Read("office.zth"));
+         EXPECT_EQ(2, RowCount());
          return true;
        }});
   ASSERT_EQ(1u, boxes.Boxes().size());
-  EXPECT_EQ("The plan is full: it holds at most 49 entries.", boxes.Boxes()[0].text);
-  EXPECT_EQ("Error !", boxes.Boxes()[0].caption);
-  EXPECT_EQ(full, work.Read("desk.ztw"));
+  EXPECT_EQ("Do you want to delete the entry:\n24.12.2026 , 00:00 - 26.12.2026 , 23:59 , Christmas",
+            boxes.Boxes()[0].text);
+}
+
+TEST_F(EntryCommands, AddToAFullPlanWarnsAndOpensNothing) {
+  struct Case {
+    const char* plan;
+    std::string head, entry;
+    int capacity;
+  } cases[] = {
+      {"desk.ztw", Lines({0}), "2 , 10:00 - 11:00 , e;\r\n", 49},
+      {"office.zth", OfficeLines({0}), "01.01.2030 , 10:00 - 01.01.2030 , 11:00 , e;\r\n", 99},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plan);
+    std::string full = c.head;
+    for (int i = 0; i < c.capacity; ++i)
+      full += c.entry;
+    ScriptedPresenter boxes;
+    Run(c.plan, full,
+        {[&](HWND w) {
+           Click(w, IDC_ADD_BUTTON);
+           return true;
+         },
+         [&](HWND w) {
+           if (boxes.Boxes().empty())
+             return false;
+           EXPECT_EQ(w, ActiveDialog());
+           return true;
+         }});
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ("The plan is full: it holds at most " + std::to_string(c.capacity) + " entries.",
+              boxes.Boxes()[0].text);
+    EXPECT_EQ("Error !", boxes.Boxes()[0].caption);
+    EXPECT_EQ(full, work.Read(c.plan));
+  }
 }
 
 } // namespace
