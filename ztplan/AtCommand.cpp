@@ -10,12 +10,14 @@ namespace {
 
 const char* const kHelp =
     "Usage: ztplan at \"DD.MM.YYYY HH:MM\" PLAN... [--lang en|dt|fr]\n"
+    "                 [--directories [--ini-folder DIR]]\n"
     "For the moment given, lists every entry of each plan that covers it, in file order (when\n"
     "several overlap, all of them: a plan states no precedence among its entries), or the\n"
     "plan's default action when none does. An alarm schedule plan whose default is \"Check\n"
     "weekplan as default\" hands over to the week plan of the same name (.ZTW beside the\n"
     ".ZTH), which is then answered too. An entry covers its begin minute up to, not including,\n"
     "its end minute; an end of 23:59 (and a week entry's end of 00:00) runs to midnight.\n"
+    "--directories names alarm groups and keys as ztplan show does.\n"
     "Exit status: 0 answered, 2 a bad moment or a plan that could not be read.\n";
 
 // The week plan named with a schedule plan: the same path ending in .ZTW (or .ztw).
@@ -83,7 +85,9 @@ std::string MomentText(long long moment, Language language) {
 int RunAt(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Arguments arguments;
   ToolReadOptions options;
-  if (!ParseToolArguments("at", args, {kLangOption}, arguments, options, err))
+  if (!ParseToolArguments("at", args, {kLangOption, kDirectoriesOption, kIniFolderOption},
+                          arguments, options, err) ||
+      !UseDirectories("at", arguments, options, err))
     return kExitFailure;
   const std::vector<std::string>& operands = arguments.Operands();
   if (operands.size() < 2) {

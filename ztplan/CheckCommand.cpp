@@ -5,8 +5,6 @@
 #include "ztplan/Commands.h"
 #include "ztplan/PlanChecks.h"
 #include "ztplan/PlanTime.h"
-#include "ztplan/ProfileFolder.h"
-#include "ztplan/ToolDirectories.h"
 #include "ztplan/ToolOptions.h"
 
 namespace {
@@ -44,10 +42,9 @@ long long LocalTodayStart() {
 int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Arguments arguments;
   ToolReadOptions readOptions;
-  if (!ParseToolArguments(
-          "check", args,
-          {kLangOption, {"--today", true}, {"--directories", false}, {"--ini-folder", true}},
-          arguments, readOptions, err))
+  if (!ParseToolArguments("check", args,
+                          {kLangOption, {"--today", true}, kDirectoriesOption, kIniFolderOption},
+                          arguments, readOptions, err))
     return kExitFailure;
   if (arguments.Operands().empty()) {
     err << "ztplan check: no plan given; ztplan check --help\n";
@@ -65,19 +62,10 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     options.todayStart = DaysFromCivil(today) * kMinutesPerDay;
   }
-  if (arguments.Has("--directories")) {
-    std::string folder =
-        arguments.Has("--ini-folder") ? arguments.Value("--ini-folder") : DefaultProfileFolder();
-    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
-      folder += '/';
-    std::string error;
-    if (!LoadToolDirectories(folder, error)) {
-      err << "ztplan check: " << error << "\n";
-      return kExitFailure;
-    }
-    readOptions.groups = options.groups = GroupLookup();
-    readOptions.keys = options.keys = KeyLookup();
-  }
+  if (!UseDirectories("check", arguments, readOptions, err))
+    return kExitFailure;
+  options.groups = readOptions.groups;
+  options.keys = readOptions.keys;
   bool unreadable = false;
   std::size_t errors = 0, warnings = 0, plans = 0;
   for (const std::string& path : arguments.Operands()) {

@@ -10,11 +10,12 @@
 namespace {
 
 const char* const kHelp =
-    "Usage: ztplan show PLAN... [--lang en|dt|fr]\n"
+    "Usage: ztplan show PLAN... [--lang en|dt|fr] [--directories [--ini-folder DIR]]\n"
     "Shows each plan as the editor lists it: its kind (week or schedule plan; plain, aa_ or\n"
     "zta_), tag, start kind and default action, then one row per entry with the editor's\n"
     "columns and the entry's line in the file. --lang names days and columns in German (dt)\n"
-    "or French (fr).\n"
+    "or French (fr). Alarm groups and keys show as their numbers; with --directories (see\n"
+    "ztplan check --help) with the names the telephone system's tables give them.\n"
     "Exit status: 0 shown, 2 a plan could not be read.\n";
 
 std::string StartKindText(const ToolPlan& plan) {
@@ -104,7 +105,9 @@ void ShowPlan(const ToolPlan& plan, Language language, std::ostream& out) {
 int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Arguments arguments;
   ToolReadOptions options;
-  if (!ParseToolArguments("show", args, {kLangOption}, arguments, options, err))
+  if (!ParseToolArguments("show", args, {kLangOption, kDirectoriesOption, kIniFolderOption},
+                          arguments, options, err) ||
+      !UseDirectories("show", arguments, options, err))
     return kExitFailure;
   if (arguments.Operands().empty()) {
     err << "ztplan show: no plan given; ztplan show --help\n";

@@ -2,6 +2,8 @@
 #include "ztplan/ToolOptions.h"
 
 #include "platform/File.h"
+#include "ztplan/ProfileFolder.h"
+#include "ztplan/ToolDirectories.h"
 
 bool ParseToolArguments(const char* command, const std::vector<std::string>& args,
                         const std::vector<OptionSpec>& specs, Arguments& arguments,
@@ -24,6 +26,24 @@ ToolReadOptions ToolOptionsFor(Language language) {
   ToolReadOptions options;
   options.language = language;
   return options;
+}
+
+bool UseDirectories(const char* command, const Arguments& arguments, ToolReadOptions& options,
+                    std::ostream& err) {
+  if (!arguments.Has(kDirectoriesOption.name))
+    return true;
+  std::string folder = arguments.Has(kIniFolderOption.name) ? arguments.Value(kIniFolderOption.name)
+                                                            : DefaultProfileFolder();
+  if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
+    folder += '/';
+  std::string error;
+  if (!LoadToolDirectories(folder, error)) {
+    err << "ztplan " << command << ": " << error << "\n";
+    return false;
+  }
+  options.groups = GroupLookup();
+  options.keys = KeyLookup();
+  return true;
 }
 
 std::string ReasonText(Language language, unsigned reasonId) {

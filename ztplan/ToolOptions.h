@@ -10,6 +10,8 @@
 #include "ztplan/ToolPlan.h"
 
 constexpr OptionSpec kLangOption = {"--lang", true};
+constexpr OptionSpec kDirectoriesOption = {"--directories", false};
+constexpr OptionSpec kIniFolderOption = {"--ini-folder", true};
 
 // Parses args with the given options; --lang sets the language of options. False after
 // printing a message naming the command.
@@ -18,6 +20,12 @@ bool ParseToolArguments(const char* command, const std::vector<std::string>& arg
                         ToolReadOptions& options, std::ostream& err);
 
 ToolReadOptions ToolOptionsFor(Language language);
+
+// With --directories: reads the alarm directories (profile files in --ini-folder, else where
+// the editor finds them) and lets options look numbers up in them. False after a message when
+// a table cannot be opened; true without the option.
+bool UseDirectories(const char* command, const Arguments& arguments, ToolReadOptions& options,
+                    std::ostream& err);
 
 // A read-only reason of the editor ("- more than 99 entries") without its list mark.
 std::string ReasonText(Language language, unsigned reasonId);

@@ -1,5 +1,6 @@
 // CheckDirectoriesTest.cpp - `ztplan check --directories`: alarm actions whose group or key
-// the telephone system's tables do not list, with the tables found through the profile files.
+// the telephone system's tables do not list, with the tables found through the profile files;
+// show and at naming groups and keys from the same tables.
 #include "tests/ztplan/ZtplanFixture.h"
 #include "tools/make-demo-tables/DemoTables.h"
 
@@ -48,6 +49,23 @@ TEST_F(CheckDirectoriesTest, TablesThatCannotBeOpenedStopTheCheck) {
             run.err.find("ztplan check: the group table missing.dbf (GroupDataBase in "
                          "./ztaconf.ini) cannot be opened\n"))
       << run.err;
+}
+
+TEST_F(CheckDirectoriesTest, ShowAndAtNameGroupsAndKeysFromTheTables) {
+  Write("ZTA_G.ZTW", CrLf({"0 , 00:00 - 00:00 , 31 (GRP);", "1 , 08:00 - 12:00 , 25 (GRP);",
+                           "2 , 08:00 - 12:00 , 26 (GRP);"}));
+  ZtplanRun show = Run({"show", "ZTA_G.ZTW", "--directories", "--ini-folder", "."});
+  EXPECT_EQ(0, show.status) << show.err;
+  EXPECT_NE(std::string::npos,
+            show.out.find("Default action: 31  Caretaker\n"
+                          "Line  Day of week  Begin  End    Alarmgroup:\n"
+                          "   2  Monday       08:00  12:00  25  Fire brigade\n"
+                          "   3  Tuesday      08:00  12:00  26  (No valid alarmgroup !)\n"))
+      << show.out;
+  ZtplanRun at = Run({"at", "14.12.2026 09:00", "ZTA_G.ZTW", "--directories", "--ini-folder", "."});
+  EXPECT_EQ("At Monday 14 December 2026 09:00:\n"
+            "ZTA_G.ZTW:2: Monday , 08:00 - 12:00 , 25  Fire brigade\n",
+            at.out);
 }
 
 } // namespace
