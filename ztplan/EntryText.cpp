@@ -29,7 +29,10 @@ std::string ScheduleEntryText(const ScheduleEntry& e) {
 }
 
 bool ChecksWeekplan(const ToolPlan& plan) {
-  return !plan.weekPlan && plan.hasDefault && plan.defaultView.checkWeekplan == 1;
+  // With the offset kind the schedule plan only marks holidays; outside them the week plan
+  // decides, whatever the default line holds.
+  return !plan.weekPlan && plan.hasDefault &&
+         (plan.defaultView.checkWeekplan == 1 || (plan.AlarmPlan() && plan.startMode == 2));
 }
 
 std::string DefaultActionText(const ToolPlan& plan) {

@@ -17,7 +17,8 @@ std::string ScheduleEntryText(const ScheduleEntry& entry);
 // The default action as the default-action panel shows it.
 std::string DefaultActionText(const ToolPlan& plan);
 
-// True when an alarm schedule plan hands over to its week plan where no entry applies.
+// True when an alarm schedule plan hands over to its week plan where no entry applies: its
+// default is "Check weekplan as default", or it is of the offset kind.
 bool ChecksWeekplan(const ToolPlan& plan);
 
 // "week plan" or "schedule plan", with the family: "plain", "aa_" or "zta_".

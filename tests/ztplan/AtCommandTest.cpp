@@ -86,6 +86,11 @@ TEST_F(ZtplanTest, AtHandsAnAlarmSchedulePlanOverToItsWeekPlan) {
                               "24.12.2026 , 18:00 - 27.12.2026 , 06:00 , NOP;"}));
   Write("ZTA_HALL.ZTW", CrLf({"0 , 00:00 - 00:00 , 7 (GRP);", "1 , 08:00 - 12:00 , 25 (GRP);"}));
   Write("ZTA_LONE.ZTH", CrLf({"00.00.  00 , 00:00 - 00.00.  00 , 00:00 , 0 (KEY);"}));
+  // The offset kind: holidays in the schedule plan, DAY and NIGHT in the week plan.
+  Write("ZTA_OFS.ZTH", CrLf({"00.00.  00 , 00:00 - 00.00.  00 , 00:00 , 0 (OFS);",
+                             "24.12.2026 , 00:00 - 26.12.2026 , 23:59 , 0 (OFS);"}));
+  Write("ZTA_OFS.ZTW",
+        CrLf({"0 , 00:00 - 00:00 , NIGHT (OFS);", "1 , 08:00 - 12:00 , DAY (OFS);"}));
   struct Case {
     const char* moment;
     const char* plan;
@@ -100,6 +105,14 @@ TEST_F(ZtplanTest, AtHandsAnAlarmSchedulePlanOverToItsWeekPlan) {
       {"28.12.2026 13:00", "ZTA_HALL.ZTH", 0,
        "ZTA_HALL.ZTH: default action: Check weekplan as default\n"
        "ZTA_HALL.ZTW: default action: 7\n"},
+      {"25.12.2026 13:00", "ZTA_OFS.ZTH", 0,
+       "ZTA_OFS.ZTH:2: 24.12.2026 , 00:00 - 26.12.2026 , 23:59 , Holiday\n"},
+      {"28.12.2026 09:00", "ZTA_OFS.ZTH", 0,
+       "ZTA_OFS.ZTH: default action: Check weekplan as default\n"
+       "ZTA_OFS.ZTW:2: Monday , 08:00 - 12:00 , DAY\n"},
+      {"28.12.2026 13:00", "ZTA_OFS.ZTH", 0,
+       "ZTA_OFS.ZTH: default action: Check weekplan as default\n"
+       "ZTA_OFS.ZTW: default action: NIGHT\n"},
       {"28.12.2026 13:00", "ZTA_LONE.ZTH", 2,
        "ZTA_LONE.ZTH: default action: Check weekplan as default\n"},
   };
