@@ -14,9 +14,10 @@ const char* const kHelp =
     "For the moment given, lists every entry of each plan that covers it, in file order (when\n"
     "several overlap, all of them: a plan states no precedence among its entries), or the\n"
     "plan's default action when none does. An alarm schedule plan whose default is \"Check\n"
-    "weekplan as default\" hands over to the week plan of the same name (.ZTW beside the\n"
-    ".ZTH), which is then answered too. An entry covers its begin minute up to, not including,\n"
-    "its end minute; an end of 23:59 (and a week entry's end of 00:00) runs to midnight.\n"
+    "weekplan as default\" (and one of the offset kind, whose entries are only holidays)\n"
+    "hands over to the week plan of the same name (.ZTW beside the .ZTH), which is then\n"
+    "answered too. An entry covers its begin minute up to, not including, its end minute;\n"
+    "an end of 23:59 (and a week entry's end of 00:00) runs to midnight.\n"
     "--directories names alarm groups and keys as ztplan show does.\n"
     "Exit status: 0 answered, 2 a bad moment or a plan that could not be read.\n";
 
