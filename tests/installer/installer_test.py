@@ -80,9 +80,13 @@ class Prefix:
         return self.wine("cmd", "/c", host_path(script))[0]
 
     def wine(self, *args):
-        result = subprocess.run(["wine", *args], env=self.env, stdin=subprocess.DEVNULL,
-                                capture_output=True, text=True, encoding="latin-1")
-        return result.returncode, result.stdout
+        # Output through a file, not a pipe: a program started by the one run here inherits
+        # the descriptor, and a pipe would stay open for as long as that program runs.
+        with open(os.path.join(self.root, "output.txt"), "w+", encoding="latin-1") as out:
+            code = subprocess.run(["wine", *args], env=self.env, stdin=subprocess.DEVNULL,
+                                  stdout=out, stderr=subprocess.STDOUT).returncode
+            out.seek(0)
+            return code, out.read()
 
     def wait_idle(self):
         """Waits until every program of the prefix has ended and its server with them."""
@@ -129,7 +133,7 @@ def read_shortcut(path):
             pos += 2
             width = 2 if unicode else 1
             raw = data[pos:pos + count * width]
-            strings.append(raw.decode("utf-16-le" if unicode else "latin-1"))
+            strings.append(raw.decode("utf-16-le" if unicode else "latin-1").rstrip("\0"))
             pos += count * width
         else:
             strings.append(None)
@@ -174,8 +178,9 @@ def main():
     finally:
         prefix.kill()
     if failures:
-        print("%d check(s) failed" % len(failures))
+        print("%d check(s) failed; the prefix stays for a look: %s" % (len(failures), prefix.path))
         return 1
+    shutil.rmtree(prefix.path)  # 600 MB, made afresh by every run
     return 0
 
 
