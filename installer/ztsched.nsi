@@ -20,6 +20,7 @@ InstallDir "$PROGRAMFILES\${ZT_PRODUCT_TITLE}"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 ; The settings files go into the Windows folder and the entry under HKLM: for all users.
 RequestExecutionLevel admin
+BrandingText "${ZT_PRODUCT_TITLE} ${ZT_VERSION}"
 
 Var PlansDir
 Var ProgramLanguage ; EN, DT or FR: written into zarozev.ini only when that file is new
