@@ -84,6 +84,9 @@ LangString LanguageText ${LANG_FRENCH} "L'installation écrit la langue dans le 
 LangString BadLanguage ${LANG_ENGLISH} "Unknown language $\"$0$\": use /LANGUAGE=EN, DT or FR."
 LangString BadLanguage ${LANG_GERMAN} "Unbekannte Sprache $\"$0$\": geben Sie /LANGUAGE=EN, DT oder FR an."
 LangString BadLanguage ${LANG_FRENCH} "Langue inconnue $\"$0$\" : indiquez /LANGUAGE=EN, DT ou FR."
+LangString BadPlans ${LANG_ENGLISH} "The plans folder $\"$0$\" is not a full path: use /PLANS=C:\Folder or /PLANS=\\Server\Share\Folder."
+LangString BadPlans ${LANG_GERMAN} "Der Ordner der Pläne $\"$0$\" ist kein vollständiger Pfad: geben Sie /PLANS=C:\Ordner oder /PLANS=\\Server\Freigabe\Ordner an."
+LangString BadPlans ${LANG_FRENCH} "Le dossier des plans $\"$0$\" n'est pas un chemin complet : indiquez /PLANS=C:\Dossier ou /PLANS=\\Serveur\Partage\Dossier."
 LangString SettingsFailed ${LANG_ENGLISH} "The settings file $0 could not be written."
 LangString SettingsFailed ${LANG_GERMAN} "Die Einstellungsdatei $0 konnte nicht geschrieben werden."
 LangString SettingsFailed ${LANG_FRENCH} "Le fichier de paramètres $0 n'a pas pu être écrit."
@@ -208,7 +211,15 @@ Function .onInit
   ClearErrors
   ${GetOptions} $R0 "/PLANS=" $0
   ${IfNot} ${Errors}
-  ${AndIf} $0 != ""
+    ; A folder relative to wherever setup happened to start would be no place for plans.
+    StrCpy $1 $0 2 1
+    StrCpy $2 $0 2
+    ${If} $1 != ":\"
+    ${AndIf} $2 != "\\"
+      MessageBox MB_OK|MB_ICONSTOP "$(BadPlans)" /SD IDOK
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
     StrCpy $PlansDir $0
   ${EndIf}
   ClearErrors

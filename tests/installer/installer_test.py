@@ -260,8 +260,12 @@ def run(a, prefix):
         check(open(os.path.join(windows, name), "rb").read() == content,
               "upgrade leaves %s byte for byte" % name)
     check(folder_bytes(plans) == plans_before, "upgrade leaves the plans")
-    code = prefix.batch('"%s" /S /LANGUAGE=IT' % host_path(a.setup))
-    check(code == 2, "an unknown language is refused (exit code %d)" % code)
+    entry_before = prefix.registry_values(UNINSTALL_KEY)
+    for option in ("/LANGUAGE=IT", "/PLANS=Plans", "/PLANS="):
+        code = prefix.batch('"%s" /S %s' % (host_path(a.setup), option))
+        check(code == 2, "%s is refused (exit code %d)" % (option, code))
+    check(prefix.registry_values(UNINSTALL_KEY) == entry_before and
+          folder_bytes(plans) == plans_before, "a refused setup changes nothing")
 
     # 3. The program, started from the Start-menu shortcut in the shortcut's folder, shows its
     # window in the operator's language.
