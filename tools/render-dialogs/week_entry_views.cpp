@@ -16,9 +16,8 @@
 #include "plan/PlanModel.h"
 #include "resources/resource.h"
 #include "toolkit/Dialog.h"
-#include "toolkit/ResourceModule.h"
 #include "toolkit/Text.h"
-#include "toolkit/testing/DialogScript.h"
+#include "tools/render-dialogs/Photograph.h"
 
 namespace {
 
@@ -31,48 +30,11 @@ struct View {
   std::function<void(CWeekEntryDlg&)> fill;
 };
 
-void Photograph(const char* name, CWeekEntryDlg& dialog) {
-  DialogScript script(60000);
-  int ticks = 0;
-  script.Then([&] { return dialog.GetSafeHwnd() && IsWindowVisible(dialog.GetSafeHwnd()); })
-      .Then([&] {
-        // Wine hands the painted surface to the X server while the loop runs.
-        return ++ticks > 20;
-      })
-      .Do([&] {
-        HWND w = dialog.GetSafeHwnd();
-        SetWindowPos(w, HWND_TOP, 20, 20, 0, 0, SWP_NOSIZE);
-        RedrawWindow(w, nullptr, nullptr,
-                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        ticks = 0;
-      })
-      .Then([&] { return ++ticks > 20; })
-      .Do([&] {
-        RECT r;
-        GetWindowRect(dialog.GetSafeHwnd(), &r);
-        std::printf("VIEW %s %ld %ld %ld %ld\n", name, r.left, r.top, r.right, r.bottom);
-        std::fflush(stdout);
-        char line[64];
-        if (!std::fgets(line, sizeof line, stdin))
-          line[0] = '\0';
-        PostMessageA(dialog.GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
-      });
-  script.Start();
-  dialog.DoModal();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-  InitCommonControlsOnce();
-  if (argc > 1) {
-    HMODULE language = LoadLibraryA(argv[1]);
-    if (!language) {
-      std::fprintf(stderr, "cannot load %s (error %lu)\n", argv[1], GetLastError());
-      return 1;
-    }
-    SetResourceModule(language);
-  }
+  if (!UseLanguage(argc > 1 ? argv[1] : nullptr))
+    return 1;
   errorCaption = LoadText(IDS_ERROR_CAPTION);
   std::string noAlarm = LoadText(IDS_NO_ALARM);
   std::string waitUntilDay = LoadText(IDS_WAIT_UNTIL_DAY);
