@@ -16,11 +16,11 @@ void CSchedulerDlg::SelectShownPlan(const ComboBox& combo, const std::string& sh
   // Selecting the row again makes the combo's text the chosen row before the exchange.
   combo.SetCurSel(combo.GetCurSel());
   UpdateData(true);
-  if (shown.size() < 3)
-    return; // the selector shows no plan
-  if (shown == loadedPlanPath)
-    return;                       // already in the list
-  const std::string name = shown; // the chain's exchanges may change the member
+  // Nothing to do when the selector shows no plan, or the plan that is in the list already.
+  if (shown.size() < 3 || shown == loadedPlanPath)
+    return;
+  // A copy: the chain's exchanges may change the member.
+  const std::string name = shown;
   CopyText(planPath, name);
   CopyText(loadedPlanPath, name);
   weekPlanActive = weekPlan;

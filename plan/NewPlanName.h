@@ -6,7 +6,8 @@
 enum class NewPlanNameCheck {
   Ok,
   Empty,    // nothing entered
-  NotPlain, // a character that a plain file name of the working directory cannot hold
+  NotPlain, // a character that a plain file name of the working directory cannot hold, or a
+            // device name (con, nul, com1 ...)
   TooLong   // lower-cased with its extension, longer than a plan name field holds
 };
 

@@ -260,6 +260,8 @@ TEST_F(PlanSelection, NewDialogRefusesWhatItCannotCreate) {
       {IDC_NEW_WEEK_BUTTON, "New week plan", "..\\x", "A plan name is a plain file name"},
       {IDC_NEW_SCHEDULE_BUTTON, "New Schedule Plan", "c:\\temp\\x",
        "A plan name is a plain file name"},
+      // A device: the system would open it instead of a file.
+      {IDC_NEW_WEEK_BUTTON, "New week plan", "Con", "A plan name is a plain file name"},
       // A folder where the plan file should go: the reason comes from the plan files' warning.
       {IDC_NEW_SCHEDULE_BUTTON, "New Schedule Plan", "Folder",
        "The plan folder.zth could not be created."},
@@ -290,7 +292,8 @@ TEST_F(PlanSelection, NewDialogRefusesWhatItCannotCreate) {
     EXPECT_EQ(weekPlanActive, 1);
     EXPECT_FALSE(Exists("x.ztw"));
     EXPECT_FALSE(Exists("..\\x.ztw"));
-    EXPECT_FALSE(Exists(std::string(c.entered) + ".ztw"));
+    // Listed, not asked for by name: the system answers for a device name as for a file.
+    EXPECT_EQ(FilesNamed((std::string(c.entered) + ".ztw").c_str()), 0);
   }
   RemoveDirectoryA(work.File("folder.zth").c_str());
 }

@@ -34,6 +34,18 @@ TEST(NewPlanName, FormsOrRefusesTheFileName) {
       {"a|b", ".ztw", Check::NotPlain, ""},
       {"a\tb", ".ztw", Check::NotPlain, ""},
       {"a\x7f", ".ztw", Check::NotPlain, ""},
+      // Device names, whatever follows them after a dot.
+      {"con", ".ztw", Check::NotPlain, ""},
+      {"Nul.ztw", ".ztw", Check::NotPlain, ""},
+      {"aux .old", ".zth", Check::NotPlain, ""},
+      {"PRN", ".zth", Check::NotPlain, ""},
+      {"com9.x", ".ztw", Check::NotPlain, ""},
+      {"lpt1", ".zth", Check::NotPlain, ""},
+      // Names that only begin like one are plain.
+      {"console", ".ztw", Check::Ok, "console.ztw"},
+      {"com10", ".ztw", Check::Ok, "com10.ztw"},
+      {"com0", ".ztw", Check::Ok, "com0.ztw"},
+      {"xnul", ".ztw", Check::Ok, "xnul.ztw"},
       // Letters of the ANSI code page above ASCII are plain.
       {"M\xFCnchen", ".zth", Check::Ok, "m\xFCnchen.zth"},
   };
