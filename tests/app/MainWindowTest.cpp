@@ -19,7 +19,12 @@ protected:
   // still open. Returns DoModal's result.
   INT_PTR Run(CSchedulerDlg& window, std::vector<std::function<bool(HWND)>> steps) {
     DialogScript script(5000);
-    script.Then([&] { return window.GetSafeHwnd() && IsWindowVisible(window.GetSafeHwnd()); });
+    // Shown and active: activating the window puts the focus into a selector, which takes the
+    // controls into the members; the steps come after that.
+    script.Then([&] {
+      HWND w = window.GetSafeHwnd();
+      return w && IsWindowVisible(w) && IsChild(w, GetFocus());
+    });
     for (auto& step : steps)
       script.Then([&window, step] { return step(window.GetSafeHwnd()); });
     script.Do([&] {

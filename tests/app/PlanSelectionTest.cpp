@@ -39,7 +39,12 @@ protected:
     ResetPlanListValues();
     CSchedulerDlg window;
     DialogScript script(8000);
-    script.Then([&] { return window.GetSafeHwnd() && IsWindowVisible(window.GetSafeHwnd()); });
+    // Shown and active: activating the window puts the focus into a selector, which takes the
+    // controls into the members; the steps come after that.
+    script.Then([&] {
+      HWND w = window.GetSafeHwnd();
+      return w && IsWindowVisible(w) && IsChild(w, GetFocus());
+    });
     script.Do([&] {
       firstScan = 0;
       SetFocus(window.GetDlgItem(IDC_ADD_BUTTON));
