@@ -5,7 +5,7 @@
 # <commctrl.h> fail too: only the platform layer talks to the system.
 set(ZT_CORE_VIEW ${CMAKE_BINARY_DIR}/core-view)
 file(MAKE_DIRECTORY ${ZT_CORE_VIEW})
-foreach(dir platform dbf lib plan directory)
+foreach(dir platform dbf lib plan directory overview)
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${dir} ${ZT_CORE_VIEW}/${dir} SYMBOLIC)
 endforeach()
 

@@ -1,0 +1,82 @@
+// WeekPicture.cpp - the week plan's picture, computed once for every renderer.
+#include "overview/WeekPicture.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "overview/Lanes.h"
+
+namespace {
+
+std::string Trimmed(const char* text) {
+  std::string s(text);
+  std::size_t first = s.find_first_not_of(' ');
+  std::size_t last = s.find_last_not_of(' ');
+  return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
+}
+
+} // namespace
+
+int ParseClockTime(const std::string& text) {
+  if (text.size() != 5 || text[2] != ':')
+    return -1;
+  for (int i : {0, 1, 3, 4})
+    if (!std::isdigit(static_cast<unsigned char>(text[i])))
+      return -1;
+  int hours = (text[0] - '0') * 10 + (text[1] - '0');
+  int minutes = (text[3] - '0') * 10 + (text[4] - '0');
+  if (minutes > 59 || hours > 24 || (hours == 24 && minutes != 0))
+    return -1;
+  return hours * 60 + minutes;
+}
+
+int EndMinutes(const std::string& text) {
+  int minutes = ParseClockTime(text);
+  return minutes == kMinutesPerDay - 1 ? kMinutesPerDay : minutes;
+}
+
+WeekPicture BuildWeekPicture(const WeekEntry* entries, int slotCount) {
+  WeekPicture picture;
+  if (slotCount > 0)
+    picture.defaultLabel = Trimmed(entries[0].action);
+  for (int slot = 1; slot < slotCount && entries[slot].begin[0] != '\0'; ++slot) {
+    const WeekEntry& e = entries[slot];
+    int begin = ParseClockTime(e.begin);
+    int end = EndMinutes(e.end);
+    if (e.day < 1 || e.day > 7 || begin < 0 || end < 0 || end <= begin || begin >= kMinutesPerDay) {
+      picture.suspects.push_back({e.day, slot, e.begin, e.end, Trimmed(e.action)});
+      continue;
+    }
+    WeekBlock block;
+    block.day = e.day;
+    block.slot = slot;
+    block.begin = begin;
+    block.end = end;
+    block.beginText = e.begin;
+    block.endText = e.end;
+    block.label = Trimmed(e.action);
+    picture.blocks.push_back(block);
+  }
+  std::stable_sort(picture.blocks.begin(), picture.blocks.end(),
+                   [](const WeekBlock& a, const WeekBlock& b) {
+                     return a.day != b.day ? a.day < b.day : a.begin < b.begin;
+                   });
+  for (int day = 1; day <= 7; ++day) {
+    std::vector<WeekBlock*> ofDay;
+    for (WeekBlock& block : picture.blocks)
+      if (block.day == day)
+        ofDay.push_back(&block);
+    picture.lanes[day] = AssignLanes(
+        ofDay, [](const WeekBlock& b) { return b.begin; },
+        [](const WeekBlock& b) { return b.end; });
+    int covered = 0; // blocks come by begin, so the uncovered time shows between them
+    for (const WeekBlock* block : ofDay) {
+      if (block->begin > covered)
+        picture.gaps.push_back({day, covered, block->begin});
+      covered = std::max(covered, block->end);
+    }
+    if (covered < kMinutesPerDay)
+      picture.gaps.push_back({day, covered, kMinutesPerDay});
+  }
+  return picture;
+}

@@ -1,0 +1,47 @@
+// YearPicture.h - a schedule plan as a picture: twelve months from a first month, each entry
+// as a run of days, with overlaps in lanes, entries already over marked as past.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plan/PlanModel.h"
+
+// A calendar day as a count of days since 1970-01-01 (proleptic Gregorian).
+int DayNumber(int year, int month, int day);
+void CivilDate(int dayNumber, int& year, int& month, int& day);
+int DaysInMonth(int year, int month);
+
+// "DD.MM.YYYY" as a day number; false when it is no real date.
+bool ParsePlanDate(const std::string& text, int& dayNumber);
+
+struct YearBar {
+  int slot = 0;
+  int first = 0, last = 0;                      // day numbers of the drawn days, inside the window
+  bool startsBefore = false, endsAfter = false; // runs on beyond the window
+  bool past = false;                            // over before today
+  bool overlap = false;                         // shares a day with another entry
+  int lane = 0;
+  std::string beginText, endText, label; // "DD.MM.YYYY HH:MM"
+};
+
+struct YearSuspect {
+  int slot = 0;
+  std::string beginText, endText, label;
+};
+
+struct YearPicture {
+  int firstYear = 0, firstMonth = 1; // the window: twelve months from here
+  int firstDay = 0, lastDay = 0;     // its day numbers
+  int today = 0;
+  std::vector<YearBar> bars;         // entries with a day in the window, by first day
+  std::vector<YearSuspect> suspects; // an end before its begin, or no real date
+  int lanes = 1;
+  int outside = 0; // entries wholly before or after the window
+  std::string defaultLabel;
+};
+
+// From the schedule table as the editor holds it; the window starts with firstMonth of
+// firstYear, today decides what is past.
+YearPicture BuildYearPicture(const ScheduleEntry* entries, int slotCount, int firstYear,
+                             int firstMonth, int today);
