@@ -8,7 +8,7 @@
 // the number of lanes used (at least 1).
 template <typename Item, typename Begin, typename End>
 int AssignLanes(std::vector<Item*>& items, Begin begin, End end) {
-  std::vector<int> laneEnds; // where each lane is free again
+  std::vector<long long> laneEnds; // where each lane is free again
   for (std::size_t i = 0; i < items.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
       if (begin(*items[j]) < end(*items[i]) && begin(*items[i]) < end(*items[j])) {

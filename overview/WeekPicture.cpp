@@ -2,49 +2,33 @@
 #include "overview/WeekPicture.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "overview/Lanes.h"
 
-namespace {
-
-std::string Trimmed(const char* text) {
-  std::string s(text);
+std::string EntryLabel(const char* action) {
+  std::string s(action);
   std::size_t first = s.find_first_not_of(' ');
   std::size_t last = s.find_last_not_of(' ');
   return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
 }
 
-} // namespace
-
-int ParseClockTime(const std::string& text) {
-  if (text.size() != 5 || text[2] != ':')
+int EndMinutes(const std::string& text, bool weekPlan) {
+  int minutes = 0;
+  if (!ParseTime(text, minutes))
     return -1;
-  for (int i : {0, 1, 3, 4})
-    if (!std::isdigit(static_cast<unsigned char>(text[i])))
-      return -1;
-  int hours = (text[0] - '0') * 10 + (text[1] - '0');
-  int minutes = (text[3] - '0') * 10 + (text[4] - '0');
-  if (minutes > 59 || hours > 24 || (hours == 24 && minutes != 0))
-    return -1;
-  return hours * 60 + minutes;
-}
-
-int EndMinutes(const std::string& text) {
-  int minutes = ParseClockTime(text);
-  return minutes == kMinutesPerDay - 1 ? kMinutesPerDay : minutes;
+  return minutes == kLastMinute || (weekPlan && minutes == 0) ? kMinutesPerDay : minutes;
 }
 
 WeekPicture BuildWeekPicture(const WeekEntry* entries, int slotCount) {
   WeekPicture picture;
   if (slotCount > 0)
-    picture.defaultLabel = Trimmed(entries[0].action);
+    picture.defaultLabel = EntryLabel(entries[0].action);
   for (int slot = 1; slot < slotCount && entries[slot].begin[0] != '\0'; ++slot) {
     const WeekEntry& e = entries[slot];
-    int begin = ParseClockTime(e.begin);
-    int end = EndMinutes(e.end);
-    if (e.day < 1 || e.day > 7 || begin < 0 || end < 0 || end <= begin || begin >= kMinutesPerDay) {
-      picture.suspects.push_back({e.day, slot, e.begin, e.end, Trimmed(e.action)});
+    int begin = 0;
+    int end = EndMinutes(e.end, true);
+    if (e.day < 1 || e.day > 7 || !ParseTime(e.begin, begin) || end < 0 || end <= begin) {
+      picture.suspects.push_back({e.day, slot, e.begin, e.end, EntryLabel(e.action)});
       continue;
     }
     WeekBlock block;
@@ -54,7 +38,7 @@ WeekPicture BuildWeekPicture(const WeekEntry* entries, int slotCount) {
     block.end = end;
     block.beginText = e.begin;
     block.endText = e.end;
-    block.label = Trimmed(e.action);
+    block.label = EntryLabel(e.action);
     picture.blocks.push_back(block);
   }
   std::stable_sort(picture.blocks.begin(), picture.blocks.end(),

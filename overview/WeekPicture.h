@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "plan/PlanCalendar.h"
 #include "plan/PlanModel.h"
-
-constexpr int kMinutesPerDay = 24 * 60;
 
 struct WeekBlock {
   int day = 0;   // 1..7 Monday..Sunday
@@ -46,7 +45,9 @@ struct WeekPicture {
 // first after slot 0 whose begin is empty).
 WeekPicture BuildWeekPicture(const WeekEntry* entries, int slotCount);
 
-// "HH:MM" as minutes from midnight, -1 when it is not such a time (hours 0..24, 24 only as
-// 24:00). As an end, 23:59 stands for the day's end: the editor's minute lists stop at 59.
-int ParseClockTime(const std::string& text);
-int EndMinutes(const std::string& text);
+// An entry's end as minutes from midnight, -1 when it is not HH:MM. The editor's hour lists
+// stop at 23, so 23:59 stands for the day's end, and in a week plan so does 00:00.
+int EndMinutes(const std::string& text, bool weekPlan);
+
+// An action as a block's label: without the blanks around it.
+std::string EntryLabel(const char* action);

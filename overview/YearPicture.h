@@ -5,15 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "plan/PlanCalendar.h"
 #include "plan/PlanModel.h"
-
-// A calendar day as a count of days since 1970-01-01 (proleptic Gregorian).
-int DayNumber(int year, int month, int day);
-void CivilDate(int dayNumber, int& year, int& month, int& day);
-int DaysInMonth(int year, int month);
-
-// "DD.MM.YYYY" as a day number; false when it is no real date.
-bool ParsePlanDate(const std::string& text, int& dayNumber);
 
 struct YearBar {
   int slot = 0;
@@ -31,9 +24,9 @@ struct YearSuspect {
 };
 
 struct YearPicture {
-  int firstYear = 0, firstMonth = 1; // the window: twelve months from here
-  int firstDay = 0, lastDay = 0;     // its day numbers
-  int today = 0;
+  int firstYear = 0, firstMonth = 1;   // the window: twelve months from here
+  long long firstDay = 0, lastDay = 0; // its days since 1970
+  long long today = 0;
   std::vector<YearBar> bars;         // entries with a day in the window, by first day
   std::vector<YearSuspect> suspects; // an end before its begin, or no real date
   int lanes = 1;
@@ -44,4 +37,4 @@ struct YearPicture {
 // From the schedule table as the editor holds it; the window starts with firstMonth of
 // firstYear, today decides what is past.
 YearPicture BuildYearPicture(const ScheduleEntry* entries, int slotCount, int firstYear,
-                             int firstMonth, int today);
+                             int firstMonth, long long today);

@@ -86,11 +86,17 @@ const WeekCase kWeekCases[] = {
      1},
     {"an empty range, a broken time and a day outside the week are suspect",
      {{1, "09:00", "09:00", "Empty"},
-      {1, "9:00", "10:00", "Broken"},
+      {1, "9:0", "10:00", "Broken"},
       {8, "08:00", "09:00", "Eighth"}},
      {},
      {"1 0-1440", "2 0-1440"},
      {1, 2, 3},
+     1},
+    {"an end of 00:00 in a week plan is the day's end",
+     {{1, "18:00", "00:00", "Evening"}},
+     {"1 1080-1440 L0 - Evening"},
+     {"1 0-1080", "2 0-1440"},
+     {},
      1},
     {"a third entry takes the first lane that is free again",
      {{1, "08:00", "10:00", "A"}, {1, "09:00", "12:00", "B"}, {1, "10:00", "11:00", "C"}},
@@ -123,8 +129,9 @@ TEST_P(WeekPictureCases, BlocksGapsAndSuspects) {
   EXPECT_EQ(picture.defaultLabel, "Default text");
   // Days without entries are wholly the default's.
   for (const WeekGap& g : picture.gaps)
-    if (g.day >= 3)
+    if (g.day >= 3) {
       EXPECT_TRUE(g.begin == 0 && g.end == kMinutesPerDay) << Describe(g);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WeekPictureCases, ::testing::ValuesIn(kWeekCases),
@@ -143,17 +150,17 @@ TEST(WeekPicture, StopsAtTheFirstUnusedSlotAndTrimsLabels) {
   EXPECT_EQ(picture.defaultLabel, "spaced");
 }
 
-TEST(ClockTime, AcceptsOnlyHoursAndMinutes) {
+TEST(EndMinutes, DayEndsAndBrokenTimes) {
   struct {
     const char* text;
-    int minutes;
-    int asEnd;
-  } const cases[] = {{"00:00", 0, 0},       {"08:30", 510, 510}, {"23:59", 1439, 1440},
-                     {"24:00", 1440, 1440}, {"24:01", -1, -1},   {"12:60", -1, -1},
-                     {"8:30", -1, -1},      {"", -1, -1},        {"ab:cd", -1, -1}};
+    int week;
+    int schedule;
+  } const cases[] = {{"00:00", 1440, 0},    {"08:30", 510, 510}, {"23:59", 1440, 1440},
+                     {"23:58", 1438, 1438}, {"24:00", -1, -1},   {"12:60", -1, -1},
+                     {"", -1, -1},          {"ab:cd", -1, -1}};
   for (const auto& c : cases) {
-    EXPECT_EQ(ParseClockTime(c.text), c.minutes) << c.text;
-    EXPECT_EQ(EndMinutes(c.text), c.asEnd) << c.text;
+    EXPECT_EQ(EndMinutes(c.text, true), c.week) << c.text;
+    EXPECT_EQ(EndMinutes(c.text, false), c.schedule) << c.text;
   }
 }
 

@@ -1,4 +1,5 @@
 // YearPictureTest.cpp - schedule plans in, the year strip's bars and suspects out.
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -33,11 +34,10 @@ std::vector<ScheduleEntry> Table(const std::vector<Line>& lines) {
   return table;
 }
 
-std::string Date(int dayNumber) {
-  int y = 0, m = 0, d = 0;
-  CivilDate(dayNumber, y, m, d);
+std::string Date(long long days) {
+  CivilDate date = CivilFromDays(days);
   char text[16];
-  std::snprintf(text, sizeof text, "%02d.%02d.%04d", d, m, y);
+  std::snprintf(text, sizeof text, "%02d.%02d.%04d", date.day, date.month, date.year);
   return text;
 }
 
@@ -96,10 +96,11 @@ const YearCase kYearCases[] = {
      {{"10.01.2027", "00:00", "05.01.2027", "23:59", "Backwards"},
       {"31.02.2027", "00:00", "01.03.2027", "23:59", "February"},
       {"05.05.2027", "18:00", "05.05.2027", "08:00", "Same day backwards"},
+      {"01.01.  00", "00:00", "02.01.  00", "23:59", "Blank years"},
       {"01.01.2025", "00:00", "02.01.2025", "23:59", "Long ago"},
       {"01.01.2030", "00:00", "02.01.2030", "23:59", "Far ahead"}},
      {},
-     {1, 2, 3},
+     {1, 2, 3, 4},
      2},
 };
 
@@ -109,7 +110,7 @@ TEST_P(YearPictureCases, BarsAndSuspects) {
   const YearCase& c = GetParam();
   std::vector<ScheduleEntry> table = Table(c.lines);
   YearPicture picture = BuildYearPicture(table.data(), kScheduleSlots, c.firstYear, c.firstMonth,
-                                         DayNumber(2026, 12, 13));
+                                         DaysFromCivil({2026, 12, 13}));
   std::vector<std::string> bars;
   for (const YearBar& b : picture.bars)
     bars.push_back(Describe(b));
@@ -120,38 +121,12 @@ TEST_P(YearPictureCases, BarsAndSuspects) {
   EXPECT_EQ(suspects, c.suspectSlots);
   EXPECT_EQ(picture.outside, c.outside);
   EXPECT_EQ(picture.defaultLabel, "Open");
-  EXPECT_EQ(Date(picture.firstDay), Date(DayNumber(c.firstYear, c.firstMonth, 1)));
+  EXPECT_EQ(Date(picture.firstDay), Date(DaysFromCivil({c.firstYear, c.firstMonth, 1})));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, YearPictureCases, ::testing::ValuesIn(kYearCases),
                          [](const ::testing::TestParamInfo<YearCase>& info) {
                            return "case" + std::to_string(info.index);
                          });
-
-TEST(PlanDate, RealDatesOnly) {
-  struct {
-    const char* text;
-    bool ok;
-  } const cases[] = {{"29.02.2028", true},  {"29.02.2027", false}, {"31.04.2027", false},
-                     {"00.01.2027", false}, {"01.13.2027", false}, {"1.1.2027", false},
-                     {"01.01.  00", false}, {"31.12.1999", true}};
-  for (const auto& c : cases) {
-    int day = 0;
-    EXPECT_EQ(ParsePlanDate(c.text, day), c.ok) << c.text;
-  }
-}
-
-TEST(PlanDate, DayNumbersRoundTripOverLeapYearsAndCenturies) {
-  for (int n = DayNumber(1899, 12, 25); n <= DayNumber(2101, 1, 5); ++n) {
-    int y = 0, m = 0, d = 0;
-    CivilDate(n, y, m, d);
-    ASSERT_EQ(DayNumber(y, m, d), n);
-    ASSERT_GE(d, 1);
-    ASSERT_LE(d, DaysInMonth(y, m));
-  }
-  EXPECT_EQ(DayNumber(1970, 1, 1), 0);
-  EXPECT_EQ(DaysInMonth(2000, 2), 29);
-  EXPECT_EQ(DaysInMonth(2100, 2), 28);
-}
 
 } // namespace
