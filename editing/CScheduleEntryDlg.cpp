@@ -8,7 +8,6 @@
 #include "resources/resource.h"
 #include "toolkit/MessageBoxes.h"
 #include "toolkit/Text.h"
-#include "toolkit/UpDown.h"
 
 #include <cstdlib>
 #include <vector>
@@ -107,15 +106,7 @@ void CScheduleEntryDlg::DoDataExchange(DataExchange& dx) {
 
 BOOL CScheduleEntryDlg::OnInitDialog() {
   Dialog::OnInitDialog();
-  bool adding = addMode == 1;
-  SetDlgItemTextA(m_hWnd, IDC_SCHEDULE_ENTRY_GROUP,
-                  LoadText(adding ? IDS_ADD_SCHEDULE_ENTRY : IDS_EDIT_SCHEDULE_ENTRY).c_str());
-  SetWindowTextA(m_hWnd, LoadText(adding ? IDS_ADD_ENTRY_CAPTION : IDS_EDIT_ENTRY_CAPTION).c_str());
-  // Edit handed over the selected row; from here on it is the slot shown.
-  ++currentSlot;
-  UpDown spin;
-  spin.Attach(GetDlgItem(IDC_MAILBOX_SPIN));
-  spin.SetRange32(10, 9999);
+  OpenAs(IDC_SCHEDULE_ENTRY_GROUP, IDS_ADD_SCHEDULE_ENTRY, IDS_EDIT_SCHEDULE_ENTRY);
   for (const ComboBox* days : {&m_beginDayCombo, &m_endDayCombo})
     AddNumberRows(*days, 1, 31, "%d.");
   std::vector<std::string> months = MonthNames();

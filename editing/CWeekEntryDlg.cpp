@@ -12,7 +12,6 @@
 #include "resources/resource.h"
 #include "toolkit/MessageBoxes.h"
 #include "toolkit/Text.h"
-#include "toolkit/UpDown.h"
 
 namespace {
 
@@ -73,15 +72,7 @@ ActionInput CWeekEntryDlg::Input() const {
 
 BOOL CWeekEntryDlg::OnInitDialog() {
   Dialog::OnInitDialog();
-  bool adding = addMode == 1;
-  SetDlgItemTextA(m_hWnd, IDC_WEEK_ENTRY_GROUP,
-                  LoadText(adding ? IDS_ADD_WEEK_ENTRY : IDS_EDIT_WEEK_ENTRY).c_str());
-  SetWindowTextA(m_hWnd, LoadText(adding ? IDS_ADD_ENTRY_CAPTION : IDS_EDIT_ENTRY_CAPTION).c_str());
-  // Edit handed over the selected row; its entry is the slot after it.
-  ++currentSlot;
-  UpDown spin;
-  spin.Attach(GetDlgItem(IDC_MAILBOX_SPIN));
-  spin.SetRange32(10, 9999);
+  OpenAs(IDC_WEEK_ENTRY_GROUP, IDS_ADD_WEEK_ENTRY, IDS_EDIT_WEEK_ENTRY);
   for (const std::string& name : WeekdayNames())
     m_weekdayCombo.AddString(name);
   FillTimeLists(m_beginHourCombo, m_beginMinuteCombo, m_endHourCombo, m_endMinuteCombo);

@@ -13,6 +13,10 @@ public:
   virtual int StoreEntry() = 0;
 
 protected:
+  // The opening both dialogs share: the caption and the group box `groupId` name Add or Edit,
+  // Edit's selected row becomes the slot shown, the mailbox number runs from 10 to 9999.
+  void OpenAs(int groupId, unsigned addGroupText, unsigned editGroupText);
+
   // Save & Close: closes only after a successful store.
   void OnOK() override {
     if (StoreEntry())

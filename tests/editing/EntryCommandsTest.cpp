@@ -37,11 +37,17 @@ const std::string kDeskLines[] = {
     "3 , 07:30 - 18:05 , Long day;\r\n",
 };
 
-std::string Lines(std::initializer_list<int> which) {
+// The lines `which` of a plan, in that order.
+template <std::size_t N>
+std::string Pick(const std::string (&lines)[N], std::initializer_list<int> which) {
   std::string text;
   for (int i : which)
-    text += kDeskLines[i];
+    text += lines[i];
   return text;
+}
+
+std::string Lines(std::initializer_list<int> which) {
+  return Pick(kDeskLines, which);
 }
 
 class EntryCommands : public EditingFixture {
@@ -396,10 +402,7 @@ const std::string kOfficeLines[] = {
 };
 
 std::string OfficeLines(std::initializer_list<int> which) {
-  std::string text;
-  for (int i : which)
-    text += kOfficeLines[i];
-  return text;
+  return Pick(kOfficeLines, which);
 }
 
 TEST_F(EntryCommands, ScheduleEditAddAndDeleteGoThroughTheScheduleDialog) {
