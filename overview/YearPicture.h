@@ -10,7 +10,7 @@
 
 struct YearBar {
   int slot = 0;
-  int first = 0, last = 0;                      // day numbers of the drawn days, inside the window
+  long long first = 0, last = 0; // days since 1970 of the drawn days, inside the window
   bool startsBefore = false, endsAfter = false; // runs on beyond the window
   bool past = false;                            // over before today
   bool overlap = false;                         // shares a day with another entry

@@ -224,4 +224,14 @@
 #define IDS_SELECT_END_MONTH 244
 #define IDS_SELECT_END_YEAR 245
 
+// Plan overview (250-259): the system menu entry, the window and its legend
+#define IDS_OVERVIEW_MENU 250
+#define IDS_OVERVIEW_CAPTION 251
+#define IDS_OVERVIEW_ENTRY 252
+#define IDS_OVERVIEW_OVERLAP 253
+#define IDS_OVERVIEW_DEFAULT 254
+#define IDS_OVERVIEW_SUSPECT 255
+#define IDS_OVERVIEW_PAST 256
+#define IDS_OVERVIEW_OUTSIDE 257
+
 #endif

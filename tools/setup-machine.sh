@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake ninja-build clang libclang-rt-14-dev googletest python3
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   wine wine32:i386 fonts-wine xvfb xauth x11-utils imagemagick socat
-  shapelib python3-dbfread python3-icalendar nsis)
+  shapelib python3-dbfread python3-icalendar nsis librsvg2-bin)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed' || missing+=("$p")

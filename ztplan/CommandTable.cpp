@@ -3,8 +3,8 @@
 
 const std::vector<const Command*>& Commands() {
   static const std::vector<const Command*> commands = {
-      &kShowCommand,    &kCheckCommand,     &kAtCommand,
-      &kRewriteCommand, &kImportIcsCommand, &kExportIcsCommand,
+      &kShowCommand,      &kCheckCommand,     &kAtCommand,     &kRewriteCommand,
+      &kImportIcsCommand, &kExportIcsCommand, &kRenderCommand,
   };
   return commands;
 }

@@ -9,3 +9,4 @@ extern const Command kAtCommand;
 extern const Command kRewriteCommand;
 extern const Command kImportIcsCommand;
 extern const Command kExportIcsCommand;
+extern const Command kRenderCommand;
