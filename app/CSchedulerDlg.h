@@ -44,7 +44,7 @@ public:
   // Makes the plan `planName` current, the one chain wherever that starts (opening, either
   // selector, a new plan): action tag, default-action panel, list columns, entries. The caller
   // has set planPath and weekPlanActive. (PlanCurrent.cpp)
-  void MakePlanCurrent(const std::string& planName, int weekPlan);
+  void MakePlanCurrent(std::string planName, int weekPlan);
   // Lays the default-action panel out for the plan `planName` and settles the alarm start kind.
   // (DefaultActionPanel.cpp)
   void ShowDefaultActionPanel(const std::string& planName);

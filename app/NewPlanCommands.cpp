@@ -37,7 +37,7 @@ void CSchedulerDlg::ShowNewPlan(const ComboBox& combo, std::string& shown, int w
   // Both selectors are filled anew; only the new plan is selected.
   ScanPlans();
   combo.SetCurSel(combo.FindPrefix(planPath));
-  MakePlanCurrent(std::string(planPath), weekPlan);
+  MakePlanCurrent(planPath, weekPlan);
   // As after the opening: the next choice in either selector loads its plan.
   loadedPlanPath[0] = '\0';
 }

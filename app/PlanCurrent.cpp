@@ -6,9 +6,10 @@
 #include "toolkit/MessageBoxes.h"
 #include "toolkit/Text.h"
 
-void CSchedulerDlg::MakePlanCurrent(const std::string& planName, int weekPlan) {
+void CSchedulerDlg::MakePlanCurrent(std::string planName, int weekPlan) {
   // The panel comes before the load: reading the default line relies on the start kind that
-  // the panel settles.
+  // the panel settles. The name is a copy: callers pass the selectors' members, which the
+  // chain's exchanges overwrite.
   actionKind = kActionUnknown;
   ReadActionTag();
   ShowDefaultActionPanel(planName);

@@ -19,10 +19,8 @@ void CSchedulerDlg::SelectShownPlan(const ComboBox& combo, const std::string& sh
   // Nothing to do when the selector shows no plan, or the plan that is in the list already.
   if (shown.size() < 3 || shown == loadedPlanPath)
     return;
-  // A copy: the chain's exchanges may change the member.
-  const std::string name = shown;
-  CopyText(planPath, name);
-  CopyText(loadedPlanPath, name);
+  CopyText(planPath, shown);
+  CopyText(loadedPlanPath, shown);
   weekPlanActive = weekPlan;
-  MakePlanCurrent(name, weekPlan);
+  MakePlanCurrent(shown, weekPlan);
 }
