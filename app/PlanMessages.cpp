@@ -70,7 +70,7 @@ PlanTexts LoadPlanTexts() {
 
 std::string PlanExcessText(const char* plan, const PlanExcess& excess, bool weekPlan) {
   struct Item {
-    bool PlanExcess::*flag;
+    int PlanExcess::*line; // the first line of the file that gives the reason
     unsigned id;
   };
   const Item items[] = {
@@ -84,11 +84,11 @@ std::string PlanExcessText(const char* plan, const PlanExcess& excess, bool week
   };
   std::string list;
   for (const Item& item : items) {
-    if (!(excess.*item.flag))
+    if (excess.*item.line == 0)
       continue;
     if (!list.empty())
       list += "\n";
-    list += LoadText(item.id);
+    list += FormatText(item.id, std::to_string(excess.*item.line));
   }
   return WithSecond(FormatText(IDS_PLAN_READ_ONLY, plan), list);
 }

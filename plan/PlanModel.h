@@ -42,18 +42,31 @@ struct ScheduleEntry {
   char action[kActionSize];
 };
 
-// What a loaded plan file held beyond the model's capacities. Such a plan is shown as far as
-// it fits and is never written, so that editing cannot shorten the file.
+// Line limits of the file format. A line of kLineLimit characters or more (its line end not
+// counted) does not fit the reader's line buffer; a line shorter than kEntryLineMinimum
+// characters (its line end counted) carries no entry.
+constexpr int kLineLimit = 255;
+constexpr int kEntryLineMinimum = 19;
+
+// What a loaded plan file held beyond what the model keeps, or what a write would change.
+// Such a plan is shown as far as it fits and is never written, so that editing cannot shorten
+// or alter the file. Each member holds the number of the first line of the file (counted from
+// 1) that gives the reason; 0 means none.
 struct PlanExcess {
-  bool commentCount;  // more than 20 comment lines
-  bool commentLength; // a comment line longer than 99 characters
-  bool entryCount;    // more than 49 week or 99 schedule entries
-  bool actionLength;  // an action longer than 79 characters
-  bool lineLength;    // a line longer than 255 characters
-  bool lineNotKept;   // a second default line, or an entry that would be written as one
+  int commentCount;  // more than 20 comment lines: the 21st
+  int commentLength; // a comment line of 99 characters or more (besides its line end)
+  int entryCount;    // more than 49 week or 99 schedule entries: the first one past them
+  int actionLength;  // an action of 80 characters or more
+  int lineLength;    // a line of kLineLimit characters or more (besides its line end)
+  int lineNotKept;   // a line that a write would drop or change
 
   bool Any() const {
     return commentCount || commentLength || entryCount || actionLength || lineLength || lineNotKept;
+  }
+  // Notes the first line of a reason.
+  static void Mark(int& reason, int line) {
+    if (reason == 0)
+      reason = line > 0 ? line : 1;
   }
 };
 

@@ -5,36 +5,42 @@
 #include <cstring>
 #include <ctime>
 
+#include <memory>
+
+#include "plan/EntryFields.h"
 #include "plan/FieldSplitter.h"
+#include "plan/PlanClosure.h"
+#include "plan/PlanWriter.h"
 #include "platform/TextTools.h"
 
 namespace {
 
-// Lines arrive as the plan files were always read: CR LF taken as LF, at most 255
-// characters (line end included) per line.
-constexpr std::size_t kLineLimit = 255;
-constexpr std::size_t kEntryMinimum = 19; // shorter lines carry nothing
-
 const char* const kTags[] = {"TXT", "MBX", "GRP", "KEY", "OFS"};
 
+// Lines arrive as the plan files were always read: CR LF taken as LF, a line that does not fit
+// the line buffer cut to its first piece.
 struct PlanLine {
   std::string text; // without its line end
   bool lineEnd;
   bool tooLong;
+  int number; // counted from 1
   std::size_t Length() const { return text.size() + (lineEnd ? 1 : 0); }
+  bool CarriesEntry() const { return Length() >= static_cast<std::size_t>(kEntryLineMinimum); }
 };
 
 template <class F> void ForEachLine(const std::string& bytes, F handle) {
   std::size_t pos = 0;
+  int number = 0;
   while (pos < bytes.size()) {
     std::size_t nl = bytes.find('\n', pos);
     std::size_t end = nl == std::string::npos ? bytes.size() : nl;
     PlanLine line;
+    line.number = ++number;
     line.lineEnd = nl != std::string::npos;
     line.text.assign(bytes, pos, end - pos);
     if (line.lineEnd && !line.text.empty() && line.text.back() == '\r')
       line.text.pop_back();
-    line.tooLong = line.Length() > kLineLimit;
+    line.tooLong = line.text.size() >= static_cast<std::size_t>(kLineLimit);
     if (line.tooLong) { // only its first piece is read; the rest of the line is passed over
       line.text.resize(kLineLimit);
       line.lineEnd = false;
@@ -66,7 +72,7 @@ void StripOwnTag(const PlanModel& model, std::string& action) {
     action.clear();
   } else if (action.size() > tag.size() &&
              action.compare(action.size() - tag.size(), tag.size(), tag) == 0 &&
-             action[action.size() - tag.size() - 1] == ' ') {
+             IsBlank(action[action.size() - tag.size() - 1])) {
     action.resize(action.size() - tag.size() - 1);
   }
 }
@@ -75,24 +81,21 @@ std::string WithoutLeadingBlanks(const std::string& text) {
   return SkipBlanks(text.c_str());
 }
 
-// Cuts a time or date field to its length; trailing blanks go too, so that a field the
-// file spaced oddly is written back the same way every time.
-std::string Cut(std::string text, std::size_t length) {
-  if (text.size() > length)
-    text.resize(length);
-  while (!text.empty() && text.back() == ' ')
-    text.pop_back();
-  return text;
-}
-
 std::string NumberedRow(int number, const char* name) {
   return std::to_string(number) + "  " + name;
 }
 
 // Stores an action in a table slot, noting when the file's action is longer than a slot.
-void StoreAction(PlanModel& model, char (&slot)[kActionSize], const std::string& action) {
+void StoreAction(PlanModel& model, char (&slot)[kActionSize], const std::string& action, int line) {
   if (!CopyText(slot, action.c_str()))
-    model.excess.actionLength = true;
+    PlanExcess::Mark(model.excess.actionLength, line);
+}
+
+// Stores a time or date field, noting when reading cut text off it.
+template <std::size_t N>
+void StoreField(PlanModel& model, char (&slot)[N], const EntryField& field, int line) {
+  if (!CopyText(slot, field.text.c_str()) || !field.kept)
+    PlanExcess::Mark(model.excess.lineNotKept, line);
 }
 
 const NameLookup& Directory(const ReadSettings& settings) {
@@ -169,8 +172,21 @@ DefaultActionView DefaultView(const PlanModel& model, bool weekPlan, const std::
   return view;
 }
 
+// In an alarm plan the default action is kept in the form a write gives it ("NOP (WUD)" as
+// "NOP", "25 x" as "25"), where that shows the same, so that the first write settles it.
+std::string SettledDefaultAction(const PlanModel& model, bool weekPlan, const std::string& action,
+                                 const ReadSettings& settings) {
+  if (model.alarmPlan != 1)
+    return action;
+  std::string written = FileAction(model, *settings.texts, action.c_str(), true).text;
+  if (written != action && DefaultView(model, weekPlan, written, settings) ==
+                               DefaultView(model, weekPlan, action, settings))
+    return written;
+  return action;
+}
+
 void ParseDefaultLine(PlanModel& model, bool weekPlan, char* line, const ReadSettings& settings,
-                      PlanReadSink& sink) {
+                      PlanReadSink& sink, int lineNumber) {
   FieldSplitter fields(line);
   int skip = weekPlan ? 2 : 3; // the action is the third (week) or fourth field at ","
   for (int i = 0; i < skip; ++i)
@@ -178,48 +194,26 @@ void ParseDefaultLine(PlanModel& model, bool weekPlan, char* line, const ReadSet
   std::string action = fields.Next(",");
   action = WithoutLeadingBlanks(action.substr(0, action.find(';')));
   StripOwnTag(model, action);
+  action = SettledDefaultAction(model, weekPlan, action, settings);
   if (weekPlan) {
     WeekEntry& e = model.weekEntries[0];
     e.day = 0;
     CopyText(e.begin, "00:00");
     CopyText(e.end, "00:00");
-    StoreAction(model, e.action, action);
+    StoreAction(model, e.action, action, lineNumber);
   } else {
     ScheduleEntry& e = model.scheduleEntries[0];
     CopyText(e.beginDate, "00.00.  00");
     CopyText(e.beginTime, "00:00");
     CopyText(e.endDate, "00.00.  00");
     CopyText(e.endTime, "00:00");
-    StoreAction(model, e.action, action);
+    StoreAction(model, e.action, action, lineNumber);
   }
   sink.OnDefaultAction(DefaultView(model, weekPlan, action, settings));
 }
 
-std::string TimeField(const char* hour, const char* minute) {
-  return Cut(WithoutLeadingBlanks(std::string(hour) + ":" + minute), 5);
-}
-
-std::string DateField(const char* day, const char* month, const char* year, int currentYear) {
-  std::string y = year;
-  if (y.find_first_not_of(' ') == std::string::npos)
-    y = std::to_string(currentYear);
-  return Cut(WithoutLeadingBlanks(std::string(day) + "." + month + "." + y), 10);
-}
-
-int CountEntries(const PlanModel& model, bool weekPlan) {
-  int used = 0;
-  if (weekPlan) {
-    while (used + 1 < kWeekSlots && model.weekEntries[used + 1].begin[0] != '\0')
-      ++used;
-  } else {
-    while (used + 1 < kScheduleSlots && model.scheduleEntries[used + 1].beginDate[0] != '\0')
-      ++used;
-  }
-  return used;
-}
-
-void ParseWeekEntry(PlanModel& model, char* line, const ReadSettings& settings,
-                    PlanReadSink& sink) {
+void ParseWeekEntry(PlanModel& model, char* line, const ReadSettings& settings, PlanReadSink& sink,
+                    int lineNumber) {
   FieldSplitter fields(line);
   int day = ActionNumber(fields.Next(","));
   const char* beginHour = fields.Next(":");
@@ -228,23 +222,24 @@ void ParseWeekEntry(PlanModel& model, char* line, const ReadSettings& settings,
   const char* endMinute = fields.Next(",");
   std::string action = WithoutLeadingBlanks(fields.Next(";"));
   StripOwnTag(model, action);
-  int slot = CountEntries(model, true) + 1;
+  int slot = UsedEntries(model, true) + 1;
   if (slot >= kWeekSlots) {
-    model.excess.entryCount = true;
+    PlanExcess::Mark(model.excess.entryCount, lineNumber);
     return;
   }
-  if (day == 0)
-    model.excess.lineNotKept = true; // it would be written back as a second default line
+  if (day == 0) // it would be written back as a second default line
+    PlanExcess::Mark(model.excess.lineNotKept, lineNumber);
   WeekEntry& e = model.weekEntries[slot];
   e.day = day;
-  CopyText(e.begin, TimeField(beginHour, beginMinute).c_str());
-  CopyText(e.end, TimeField(endHour, endMinute).c_str());
-  StoreAction(model, e.action, WithoutLeadingBlanks(ShownAction(model, true, action, settings)));
+  StoreField(model, e.begin, ReadTime(beginHour, beginMinute), lineNumber);
+  StoreField(model, e.end, ReadTime(endHour, endMinute), lineNumber);
+  StoreAction(model, e.action, WithoutLeadingBlanks(ShownAction(model, true, action, settings)),
+              lineNumber);
   sink.OnEntry(slot);
 }
 
 void ParseScheduleEntry(PlanModel& model, char* line, const ReadSettings& settings,
-                        PlanReadSink& sink) {
+                        PlanReadSink& sink, int lineNumber) {
   FieldSplitter fields(line);
   const char* part[10];
   const char* separators[10] = {".", ".", ",", ":", "-", ".", ".", ",", ":", ","};
@@ -252,20 +247,21 @@ void ParseScheduleEntry(PlanModel& model, char* line, const ReadSettings& settin
     part[i] = fields.Next(separators[i]);
   std::string action = WithoutLeadingBlanks(fields.Next(";"));
   StripOwnTag(model, action);
-  int slot = CountEntries(model, false) + 1;
+  int slot = UsedEntries(model, false) + 1;
   if (slot >= kScheduleSlots) {
-    model.excess.entryCount = true;
+    PlanExcess::Mark(model.excess.entryCount, lineNumber);
     return;
   }
   int year = CurrentYear(settings);
   ScheduleEntry& e = model.scheduleEntries[slot];
-  CopyText(e.beginDate, DateField(part[0], part[1], part[2], year).c_str());
-  CopyText(e.beginTime, TimeField(part[3], part[4]).c_str());
-  CopyText(e.endDate, DateField(part[5], part[6], part[7], year).c_str());
-  CopyText(e.endTime, TimeField(part[8], part[9]).c_str());
-  if (std::strncmp(e.beginDate, "00", 2) == 0)
-    model.excess.lineNotKept = true; // it would be written back as a second default line
-  StoreAction(model, e.action, WithoutLeadingBlanks(ShownAction(model, false, action, settings)));
+  StoreField(model, e.beginDate, ReadDate(part[0], part[1], part[2], year), lineNumber);
+  StoreField(model, e.beginTime, ReadTime(part[3], part[4]), lineNumber);
+  StoreField(model, e.endDate, ReadDate(part[5], part[6], part[7], year), lineNumber);
+  StoreField(model, e.endTime, ReadTime(part[8], part[9]), lineNumber);
+  if (std::strncmp(e.beginDate, "00", 2) == 0) // it would be written back as a default line
+    PlanExcess::Mark(model.excess.lineNotKept, lineNumber);
+  StoreAction(model, e.action, WithoutLeadingBlanks(ShownAction(model, false, action, settings)),
+              lineNumber);
   sink.OnEntry(slot);
 }
 
@@ -281,6 +277,113 @@ void ClearForLoad(PlanModel& model, bool weekPlan) {
 
 bool IsDefaultLine(const char* line, bool weekPlan) {
   return weekPlan ? line[0] == '0' : std::strncmp(line, "00", 2) == 0;
+}
+
+struct NullSink : PlanReadSink {
+  void OnDefaultAction(const DefaultActionView&) override {}
+  void OnEntry(int) override {}
+};
+
+// The file lines that the parts of the model came from, to name a line in a reason.
+struct LineOrigins {
+  int defaultLine = 0;
+  int firstEntry = 0;
+  int entries[kScheduleSlots] = {};
+  int comments[kCommentSlots] = {};
+
+  int Of(const PlanDifference& difference) const {
+    int entry = firstEntry;
+    switch (difference.where) {
+    case PlanDifference::Where::Comment:
+      return comments[difference.index];
+    case PlanDifference::Where::Entry:
+      entry = difference.index == 0 ? defaultLine : entries[difference.index];
+      break;
+    default:
+      break;
+    }
+    return entry > 0 ? entry : firstEntry;
+  }
+};
+
+// The lines of a plan file into the emptied model.
+void ReadPlanText(PlanModel& model, bool weekPlan, const std::string& text,
+                  const ReadSettings& settings, PlanReadSink& sink, LineOrigins& origins) {
+  int comments = 0;
+  bool defaultSeen = false;
+  ForEachLine(text, [&](const PlanLine& line) {
+    if (line.tooLong)
+      PlanExcess::Mark(model.excess.lineLength, line.number);
+    if (line.text.find('\0') != std::string::npos) // text after a NUL byte would be lost
+      PlanExcess::Mark(model.excess.lineNotKept, line.number);
+    if (IsComment(line.text)) {
+      if (comments == kCommentSlots) {
+        PlanExcess::Mark(model.excess.commentCount, line.number);
+        return;
+      }
+      std::string comment = line.text.substr(0, line.text.find('\0'));
+      // A slot holds the comment, its line end and the terminating NUL.
+      if (comment.size() + 2 > static_cast<std::size_t>(kCommentSize)) {
+        PlanExcess::Mark(model.excess.commentLength, line.number);
+        comment.resize(kCommentSize - 2);
+      }
+      comment += '\n'; // every comment keeps a line end, even the file's last line
+      origins.comments[comments] = line.number;
+      CopyText(model.commentLines[comments++], comment.c_str());
+      return;
+    }
+    if (!line.CarriesEntry())
+      return;
+    ++model.entryCount;
+    if (origins.firstEntry == 0)
+      origins.firstEntry = line.number;
+    char buffer[kLineLimit + 1];
+    CopyText(buffer, line.text.c_str());
+    bool isDefault = IsDefaultLine(buffer, weekPlan);
+    if (isDefault) {
+      if (defaultSeen)
+        PlanExcess::Mark(model.excess.lineNotKept, line.number);
+      else
+        origins.defaultLine = line.number;
+      defaultSeen = true;
+    }
+    int used = UsedEntries(model, weekPlan);
+    ParsePlanLine(model, weekPlan, buffer, settings, sink, line.number);
+    if (!isDefault && UsedEntries(model, weekPlan) > used)
+      origins.entries[used + 1] = line.number;
+    sink.OnLineDone();
+  });
+}
+
+// A plan that would not read back the same after a write stays read-only, naming the first
+// line that would change, so that it is never altered again on every write.
+void CheckReadBack(PlanModel& model, bool weekPlan, const ReadSettings& settings,
+                   const LineOrigins& origins) {
+  if (model.excess.Any() || settings.texts == nullptr)
+    return;
+  auto written = std::make_unique<PlanModel>(model);
+  written->weekPlanActive = weekPlan ? 1 : 0;
+  std::string bytes = FormatPlan(*written, *settings.texts);
+
+  auto again = std::make_unique<PlanModel>();
+  CopyText(again->planPath, model.planPath);
+  again->weekPlanActive = written->weekPlanActive;
+  again->planMode = model.planMode;
+  again->planFamily = model.planFamily;
+  again->alarmPlan = model.alarmPlan;
+  again->actionKind = model.actionKind;
+  if (model.planFamily > 0)
+    ReadActionTagText(*again, bytes); // the tag as the written file gives it
+  else
+    CopyText(again->actionTag, model.actionTag);
+  // The same tag gives the same kind; a kind only the window chose is not in the file.
+  again->actionKind = model.actionKind;
+  ClearForLoad(*again, weekPlan);
+  NullSink none;
+  LineOrigins ignored;
+  ReadPlanText(*again, weekPlan, bytes, settings, none, ignored);
+  if (PlanDifference difference = ComparePlans(*written, *again, weekPlan))
+    PlanExcess::Mark(model.excess.lineNotKept, origins.Of(difference));
 }
 
 } // namespace
@@ -299,13 +402,13 @@ bool ReadWholeFile(const char* path, std::string& text) {
 }
 
 void ParsePlanLine(PlanModel& model, bool weekPlan, char* line, const ReadSettings& settings,
-                   PlanReadSink& sink) {
+                   PlanReadSink& sink, int lineNumber) {
   if (IsDefaultLine(line, weekPlan)) {
-    ParseDefaultLine(model, weekPlan, line, settings, sink);
+    ParseDefaultLine(model, weekPlan, line, settings, sink, lineNumber);
   } else if (weekPlan) {
-    ParseWeekEntry(model, line, settings, sink);
+    ParseWeekEntry(model, line, settings, sink, lineNumber);
   } else {
-    ParseScheduleEntry(model, line, settings, sink);
+    ParseScheduleEntry(model, line, settings, sink, lineNumber);
   }
 }
 
@@ -328,7 +431,7 @@ void ReadActionTag(PlanModel& model) {
 void ReadActionTagText(PlanModel& model, const std::string& text) {
   bool found = false;
   ForEachLine(text, [&](const PlanLine& line) {
-    if (found || IsComment(line.text) || line.Length() < kEntryMinimum)
+    if (found || IsComment(line.text) || !line.CarriesEntry())
       return;
     for (int kind = 0; kind < 5 && !found; ++kind) {
       std::string tag = std::string("(") + kTags[kind] + ")";
@@ -346,40 +449,9 @@ void ReadActionTagText(PlanModel& model, const std::string& text) {
 void LoadPlanText(PlanModel& model, bool weekPlan, const std::string& text,
                   const ReadSettings& settings, PlanReadSink& sink) {
   ClearForLoad(model, weekPlan);
-  int comments = 0;
-  bool defaultSeen = false;
-  ForEachLine(text, [&](const PlanLine& line) {
-    if (line.tooLong)
-      model.excess.lineLength = true;
-    if (line.text.find('\0') != std::string::npos)
-      model.excess.lineNotKept = true; // text after a NUL byte would be lost
-    if (IsComment(line.text)) {
-      if (comments == kCommentSlots) {
-        model.excess.commentCount = true;
-        return;
-      }
-      std::string comment = line.text.substr(0, line.text.find('\0'));
-      if (comment.size() + 1 > kCommentSize - 1) {
-        model.excess.commentLength = true;
-        comment.resize(kCommentSize - 2);
-      }
-      comment += '\n'; // every comment keeps a line end, even the file's last line
-      CopyText(model.commentLines[comments++], comment.c_str());
-      return;
-    }
-    if (line.Length() < kEntryMinimum)
-      return;
-    ++model.entryCount;
-    char buffer[kLineLimit + 1];
-    CopyText(buffer, line.text.c_str());
-    if (IsDefaultLine(buffer, weekPlan)) {
-      if (defaultSeen)
-        model.excess.lineNotKept = true;
-      defaultSeen = true;
-    }
-    ParsePlanLine(model, weekPlan, buffer, settings, sink);
-    sink.OnLineDone();
-  });
+  LineOrigins origins;
+  ReadPlanText(model, weekPlan, text, settings, sink, origins);
+  CheckReadBack(model, weekPlan, settings, origins);
 }
 
 bool LoadPlanFile(PlanModel& model, bool weekPlan, const ReadSettings& settings,

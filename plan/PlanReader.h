@@ -31,6 +31,12 @@ struct DefaultActionView {
   Combo combo = Combo::None; // the selector to enable or disable
   bool comboEnabled = false;
   int checkWeekplan = -1; // -1 leaves "Check weekplan as default" as it is
+
+  bool operator==(const DefaultActionView& other) const {
+    return field == other.field && text == other.text && mailbox == other.mailbox &&
+           combo == other.combo && comboEnabled == other.comboEnabled &&
+           checkWeekplan == other.checkWeekplan;
+  }
 };
 
 // Receives what the reader finds, line by line.
@@ -50,7 +56,8 @@ void ReadActionTag(PlanModel& model);
 void ReadActionTagText(PlanModel& model, const std::string& text);
 
 // Empties the table of the plan kind, the comments and the excess record, then reads
-// planPath. Returns false when the file cannot be opened (the model then stays empty).
+// planPath. Returns false when the file cannot be opened (the model then stays empty). A plan
+// that a write would not read back the same is marked read-only (excess.lineNotKept).
 bool LoadPlanFile(PlanModel& model, bool weekPlan, const ReadSettings& settings,
                   PlanReadSink& sink);
 
@@ -59,9 +66,9 @@ void LoadPlanText(PlanModel& model, bool weekPlan, const std::string& text,
                   const ReadSettings& settings, PlanReadSink& sink);
 
 // One entry line (without its line end) into the model; the default line goes to the
-// default-action view. The line is split in place.
+// default-action view. The line is split in place; lineNumber names it in the excess record.
 void ParsePlanLine(PlanModel& model, bool weekPlan, char* line, const ReadSettings& settings,
-                   PlanReadSink& sink);
+                   PlanReadSink& sink, int lineNumber = 0);
 
 // Reads a whole file; false when it cannot be opened.
 bool ReadWholeFile(const char* path, std::string& text);

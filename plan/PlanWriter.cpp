@@ -28,15 +28,31 @@ void AppendLineEnd(std::string& out) {
   out += "\r\n";
 }
 
-void AppendAction(std::string& out, const PlanModel& model, const WrittenAction& action) {
-  AppendField(out, action.text.c_str());
+// Ends an entry line with its action. A line too short to be read as an entry (odd times
+// kept as they were read) gets blanks in front of the action, which the reader takes off.
+void AppendAction(std::string& out, std::size_t lineStart, const PlanModel& model,
+                  const WrittenAction& action) {
+  std::string rest;
+  AppendField(rest, action.text.c_str());
   if (action.tagged) {
-    out += " (";
-    out += model.actionTag;
-    out += ')';
+    rest += " (";
+    rest += model.actionTag;
+    rest += ')';
   }
-  out += ';';
+  rest += ';';
+  std::size_t length = out.size() - lineStart + rest.size() + 1; // the reader's LF counted
+  if (length < static_cast<std::size_t>(kEntryLineMinimum))
+    out.append(kEntryLineMinimum - length, ' ');
+  out += rest;
   AppendLineEnd(out);
+}
+
+// The first blank of an action, or nullptr.
+const char* FirstBlank(const char* action) {
+  for (const char* p = action; *p; ++p)
+    if (IsBlank(*p))
+      return p;
+  return nullptr;
 }
 
 void AppendComments(std::string& out, PlanModel& model) {
@@ -67,7 +83,7 @@ WrittenAction FileAction(const PlanModel& model, const PlanTexts& texts, const c
   } else if (Equals(action, texts.waitUntilDay) || std::strcmp(action, kWud) == 0) {
     result = {kWud, false};
     special = true;
-  } else if (const char* blank = std::strchr(action, ' '); blank && blank - action < 6) {
+  } else if (const char* blank = FirstBlank(action); blank && blank - action < 6) {
     result.text.assign(action, static_cast<std::size_t>(blank - action));
   }
   if (model.weekPlanActive == 1 && model.actionKind == kActionOffset)
@@ -83,6 +99,7 @@ std::string FormatPlan(PlanModel& model, const PlanTexts& texts) {
       const WeekEntry& e = model.weekEntries[i];
       if (i > 0 && e.begin[0] == '\0')
         break;
+      std::size_t lineStart = out.size();
       if (i == 0) {
         // The default line has fixed times; a plan read without one gets a proper one.
         out += "0 , 00:00 - 00:00 , ";
@@ -94,13 +111,14 @@ std::string FormatPlan(PlanModel& model, const PlanTexts& texts) {
         AppendField(out, e.end);
         out += " , ";
       }
-      AppendAction(out, model, FileAction(model, texts, e.action, e.day == 0));
+      AppendAction(out, lineStart, model, FileAction(model, texts, e.action, e.day == 0));
     }
   } else {
     for (int i = 0; i < kScheduleSlots; ++i) {
       const ScheduleEntry& e = model.scheduleEntries[i];
       if (i > 0 && e.beginDate[0] == '\0')
         break;
+      std::size_t lineStart = out.size();
       if (i == 0) {
         out += "00.00.  00 , 00:00 - 00.00.  00 , 00:00 , ";
       } else {
@@ -113,7 +131,7 @@ std::string FormatPlan(PlanModel& model, const PlanTexts& texts) {
         AppendField(out, e.endTime);
         out += " , ";
       }
-      AppendAction(out, model, FileAction(model, texts, e.action, i == 0));
+      AppendAction(out, lineStart, model, FileAction(model, texts, e.action, i == 0));
     }
   }
   return out;

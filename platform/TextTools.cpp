@@ -27,7 +27,7 @@ bool ContainsText(const char* text, const char* part) {
 }
 
 const char* SkipBlanks(const char* text) {
-  while (*text == ' ' || *text == '\t')
+  while (IsBlank(*text))
     ++text;
   return text;
 }
@@ -74,5 +74,5 @@ int LeadingInteger(const char* text, std::size_t length, const char* blanks) {
 }
 
 int ActionNumber(const char* text) {
-  return LeadingInteger(text, std::strlen(text), " \t");
+  return LeadingInteger(text, std::strlen(text), kBlanks);
 }

@@ -20,11 +20,19 @@ void LowerText(char* text);
 
 bool ContainsText(const char* text, const char* part);
 
-// Past the blanks and tabs at the start.
+// The one blank of texts such as the plan files', for their reader and writer alike: a space
+// or a tab.
+constexpr char kBlanks[] = " \t";
+inline bool IsBlank(char c) {
+  return c == kBlanks[0] || c == kBlanks[1];
+}
+
+// Past the blanks at the start.
 const char* SkipBlanks(const char* text);
 
-// From the last character backwards every blank becomes a terminator, up to the first
-// non-blank character or the start; leading blanks stay and an empty text stays empty.
+// From the last character backwards every space (the padding of table fields; a tab stays)
+// becomes a terminator, up to the first other character or the start; leading spaces stay
+// and an empty text stays empty.
 void StripTrailingBlanks(char* text);
 
 // What ScanInteger found in a text.
@@ -41,5 +49,5 @@ struct IntegerScan {
 IntegerScan ScanInteger(const char* text, std::size_t length, const char* blanks);
 int LeadingInteger(const char* text, std::size_t length, const char* blanks);
 
-// The same over a terminated text after blanks and tabs, such as the number of an action.
+// The same over a terminated text after blanks, such as the number of an action.
 int ActionNumber(const char* text);

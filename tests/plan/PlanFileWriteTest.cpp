@@ -89,12 +89,15 @@ TEST_F(PlanFileWriteTest, NoCurrentPlanWritesNothing) {
   EXPECT_EQ(kPlan, ReadBytes("office.ztw"));
 }
 
-// A plan holding more than the model keeps is shown as far as it fits and never written.
+// A plan holding more than the model keeps, or a line that a write would change, is shown as
+// far as it fits and never written; the reason names the first line that gives it.
 struct ExcessCase {
   const char* name;
+  const char* file;
   bool week;
   std::string text;
-  bool PlanExcess::*flag;
+  int PlanExcess::*reason;
+  int line;
   int slotsShown;
 };
 
@@ -108,22 +111,41 @@ std::string Repeat(const std::string& line, int times) {
 const std::string kWeekLine = "1 , 08:00 - 09:00 , x;\r\n";
 const std::string kScheduleLine = "24.12.2026 , 00:00 - 26.12.2026 , 23:59 , x;\r\n";
 
+// A comment line of the given length, its line end not counted.
+std::string Comment(int length) {
+  return "rem" + std::string(length - 3, 'c') + "\r\n";
+}
+
 const ExcessCase kExcessCases[] = {
-    {"CommentCount", true, Repeat("rem x\r\n", 21) + kWeekLine, &PlanExcess::commentCount, 1},
-    {"CommentLength", true, "rem" + std::string(97, 'c') + "\r\n" + kWeekLine,
-     &PlanExcess::commentLength, 1},
-    {"WeekEntries", true, Repeat(kWeekLine, 50), &PlanExcess::entryCount, 49},
-    {"ScheduleEntries", false, Repeat(kScheduleLine, 100), &PlanExcess::entryCount, 99},
-    {"ActionLength", true, "1 , 08:00 - 09:00 , " + std::string(80, 'a') + ";\r\n",
-     &PlanExcess::actionLength, 1},
-    {"LineLength", true, "1 , 08:00 - 09:00 , x;" + std::string(234, ' ') + "\r\n",
-     &PlanExcess::lineLength, 1},
-    {"SecondDefaultLine", true, "0 , 00:00 - 00:00 , a;\r\n0 , 00:00 - 00:00 , b;\r\n",
-     &PlanExcess::lineNotKept, 0},
-    {"UpperCaseRemarkAsEntry", true, "REM SOMETHING OF SOME LENGTH\r\n", &PlanExcess::lineNotKept,
-     1},
-    {"ScheduleEntryLikeDefault", false, " 00.01.2026 , 00:00 - 01.01.2026 , 00:00 , x;\r\n",
-     &PlanExcess::lineNotKept, 1},
+    {"CommentCount", "big.ztw", true, Repeat("rem x\r\n", 21) + kWeekLine,
+     &PlanExcess::commentCount, 21, 1},
+    {"CommentOf99", "big.ztw", true, "rem a\r\n" + Comment(99) + kWeekLine,
+     &PlanExcess::commentLength, 2, 1},
+    {"CommentOf100", "big.ztw", true, Comment(100) + kWeekLine, &PlanExcess::commentLength, 1, 1},
+    {"WeekEntries", "big.ztw", true, Repeat(kWeekLine, 50), &PlanExcess::entryCount, 50, 49},
+    {"ScheduleEntries", "big.zth", false, "rem x\r\n" + Repeat(kScheduleLine, 100),
+     &PlanExcess::entryCount, 101, 99},
+    {"ActionOf80", "big.ztw", true, "1 , 08:00 - 09:00 , " + std::string(80, 'a') + ";\r\n",
+     &PlanExcess::actionLength, 1, 1},
+    {"LineOf255", "big.ztw", true,
+     kWeekLine + "1 , 08:00 - 09:00 , x;" + std::string(233, ' ') + "\r\n", &PlanExcess::lineLength,
+     2, 2},
+    {"LastLineOf255", "big.ztw", true, "1 , 08:00 - 09:00 , x;" + std::string(233, ' '),
+     &PlanExcess::lineLength, 1, 1},
+    {"SecondDefaultLine", "big.ztw", true, "0 , 00:00 - 00:00 , a;\r\n0 , 00:00 - 00:00 , b;\r\n",
+     &PlanExcess::lineNotKept, 2, 0},
+    {"UpperCaseRemarkAsEntry", "big.ztw", true, "REM SOMETHING OF SOME LENGTH\r\n",
+     &PlanExcess::lineNotKept, 1, 1},
+    {"ScheduleEntryLikeDefault", "big.zth", false,
+     " 00.01.2026 , 00:00 - 01.01.2026 , 00:00 , x;\r\n", &PlanExcess::lineNotKept, 1, 1},
+    // Reading cuts a time or date that is none after five or ten characters.
+    {"TimeCut", "big.ztw", true, kWeekLine + "2 , 8:00 am - 9:00 , x;\r\n",
+     &PlanExcess::lineNotKept, 2, 2},
+    {"DateCut", "big.zth", false, "24.12.2026 (Thu) , 00:00 - 26.12.2026 , 23:59 , x;\r\n",
+     &PlanExcess::lineNotKept, 1, 1},
+    // The default "5 NOP" shows "Do NOT launch alarm", but would be written as key 5.
+    {"AlarmDefaultOfTwoMeanings", "zta_big.ztw", true,
+     "rem x\r\n0 , 00:00 - 00:00 , 5 NOP;\r\n" + kWeekLine, &PlanExcess::lineNotKept, 2, 1},
 };
 
 class PlanExcessTest : public ::testing::TestWithParam<ExcessCase> {
@@ -134,11 +156,11 @@ protected:
 
 TEST_P(PlanExcessTest, LoadsAsFarAsItFitsAndRefusesToWrite) {
   const ExcessCase& c = GetParam();
-  const char* name = c.week ? "big.ztw" : "big.zth";
+  const char* name = c.file;
   WriteBytes(name, c.text);
   RecordingSink sink;
   OpenPlan(planModel, name, c.week, sink);
-  EXPECT_TRUE(planModel.excess.*c.flag);
+  EXPECT_EQ(c.line, planModel.excess.*c.reason);
   EXPECT_EQ(c.slotsShown, static_cast<int>(sink.slots.size()));
   PlanWriteResult result = WritePlanFile(planModel, EnglishTexts());
   EXPECT_EQ(Failure::ReadOnlyPlan, result.failure);
@@ -150,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Capacities, PlanExcessTest, ::testing::ValuesIn(kExcess
                            return std::string(info.param.name);
                          });
 
-// Exactly at every capacity nothing exceeds and the plan is written back unchanged.
+// Exactly at every capacity (20 comment lines of 98 characters, an action of 79 characters, a
+// line of 254, 49 entries) nothing exceeds and the plan is written back unchanged.
 TEST(PlanCapacityTest, FullPlanRoundTrips) {
   ResetPlanModel();
   ScratchFolder folder;

@@ -63,21 +63,24 @@ TEST_F(PlanMessagesTest, PlanInMissingFolderCannotBeCreated) {
 }
 
 TEST_F(PlanMessagesTest, PlanThatExceedsIsRefusedWithWhatExceeds) {
-  planModel.excess.commentCount = true;
-  planModel.excess.entryCount = true;
+  planModel.excess.commentCount = 21;
+  planModel.excess.entryCount = 73;
+  planModel.excess.lineNotKept = 5;
   WarnIfReadOnly();
   WarnIfReadOnly(); // once per plan that becomes current
   WritePlan();      // every refused write warns
   ASSERT_EQ(2u, boxes.Boxes().size());
   const std::string expected = "The plan office.ztw holds more than this program can keep:\n"
-                               "- more than 20 comment lines\n- more than 49 entries\n"
+                               "- more than 20 comment lines (from line 21)\n"
+                               "- more than 49 entries (from line 73)\n"
+                               "- line 5: would not be written back as it stands\n"
                                "It is shown as far as it fits and is not changed.";
   EXPECT_EQ(expected, boxes.Boxes()[0].text);
   EXPECT_EQ(expected, boxes.Boxes()[1].text);
   EXPECT_EQ(kPlan, folder.Read("office.ztw"));
   planModel.excess = PlanExcess{};
   WarnIfReadOnly();
-  planModel.excess.lineLength = true;
+  planModel.excess.lineLength = 2;
   WarnIfReadOnly(); // the same plan loaded again after it fitted: warned again
   EXPECT_EQ(3u, boxes.Boxes().size());
 }

@@ -207,7 +207,7 @@ TEST_F(PlanWindow, PlanThatExceedsIsShownWithOneWarningAndNotWritten) {
   ASSERT_EQ(2u, boxes.Boxes().size());
   EXPECT_EQ("Error !", boxes.Boxes()[0].caption);
   EXPECT_EQ(0u, boxes.Boxes()[0].text.find("The plan big.ztw holds more than this program can "
-                                           "keep:\n- more than 20 comment lines\n"));
+                                           "keep:\n- more than 20 comment lines (from line 21)\n"));
   EXPECT_EQ(boxes.Boxes()[0].text, boxes.Boxes()[1].text);
   EXPECT_EQ(plan, work.Read("big.ztw"));
 }
