@@ -50,6 +50,12 @@ std::string ReasonText(Language language, unsigned reasonId) {
   std::string text = SharedText(language, reasonId);
   if (text.compare(0, 2, "- ") == 0)
     text.erase(0, 2);
+  // The editor names the line in parentheses after the reason; here it stands in front.
+  std::size_t at = text.find("%1");
+  std::size_t open = at == std::string::npos ? at : text.rfind(" (", at);
+  std::size_t close = at == std::string::npos ? at : text.find(')', at);
+  if (open != std::string::npos && close != std::string::npos)
+    text.erase(open, close + 1 - open);
   return text;
 }
 

@@ -63,12 +63,6 @@ private:
   std::size_t m_index = 0;
 };
 
-class IgnoreSink : public PlanReadSink {
-public:
-  void OnDefaultAction(const DefaultActionView&) override {}
-  void OnEntry(int) override {}
-};
-
 bool EndsWithNoCase(const std::string& text, const char* suffix) {
   std::size_t n = std::strlen(suffix);
   if (text.size() < n)
@@ -157,12 +151,10 @@ bool LoadToolPlan(const std::string& path, const ToolReadOptions& options, ToolP
   return true;
 }
 
-std::vector<ExcessFinding> ExcessFindings(const ToolPlan& plan, const ToolReadOptions& options) {
+std::vector<ExcessFinding> ExcessFindings(const ToolPlan& plan) {
   std::vector<ExcessFinding> findings;
-  if (!plan.model->excess.Any())
-    return findings;
   struct Reason {
-    bool PlanExcess::*flag;
+    int PlanExcess::*line; // the first line of the file that gives it, 0 for none
     unsigned id;
   };
   const Reason reasons[] = {
@@ -174,36 +166,8 @@ std::vector<ExcessFinding> ExcessFindings(const ToolPlan& plan, const ToolReadOp
       {&PlanExcess::lineLength, IDS_EXCESS_LINE_LENGTH},
       {&PlanExcess::lineNotKept, IDS_EXCESS_LINE_NOT_KEPT},
   };
-  // The reader records only that a reason holds, not where. A reason, once it holds, holds
-  // for every longer part of the file: the first line that gives it is found by halving.
-  std::vector<std::size_t> lineEnds; // bytes up to and including line i + 1
-  for (std::size_t pos = 0; pos < plan.text.size();) {
-    std::size_t nl = plan.text.find('\n', pos);
-    pos = nl == std::string::npos ? plan.text.size() : nl + 1;
-    lineEnds.push_back(pos);
-  }
-  auto scratch = std::make_unique<PlanModel>();
-  PlanTexts texts = ToolPlanTexts(options.language);
-  IgnoreSink sink;
-  auto excessOfLines = [&](std::size_t lines) {
-    *scratch = PlanModel{};
-    PreparePlan(*scratch, plan.name, plan.weekPlan, plan.text);
-    LoadPlanText(*scratch, plan.weekPlan, plan.text.substr(0, lineEnds[lines - 1]),
-                 Settings(plan, options, texts), sink);
-    return scratch->excess;
-  };
-  for (const Reason& reason : reasons) {
-    if (!(plan.model->excess.*reason.flag))
-      continue;
-    std::size_t low = 1, high = lineEnds.size(); // the reason holds after `high` lines
-    while (low < high) {
-      std::size_t middle = low + (high - low) / 2;
-      if (excessOfLines(middle).*reason.flag)
-        high = middle;
-      else
-        low = middle + 1;
-    }
-    findings.push_back({static_cast<int>(high), reason.id});
-  }
+  for (const Reason& reason : reasons)
+    if (int line = plan.model->excess.*reason.line)
+      findings.push_back({line, reason.id});
   return findings;
 }

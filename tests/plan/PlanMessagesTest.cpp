@@ -73,7 +73,7 @@ TEST_F(PlanMessagesTest, PlanThatExceedsIsRefusedWithWhatExceeds) {
   const std::string expected = "The plan office.ztw holds more than this program can keep:\n"
                                "- more than 20 comment lines (from line 21)\n"
                                "- more than 49 entries (from line 73)\n"
-                               "- line 5: would not be written back as it stands\n"
+                               "- a line that would not be written back as it stands (line 5)\n"
                                "It is shown as far as it fits and is not changed.";
   EXPECT_EQ(expected, boxes.Boxes()[0].text);
   EXPECT_EQ(expected, boxes.Boxes()[1].text);
