@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-
 #include <memory>
 
 #include "plan/EntryFields.h"
@@ -376,7 +375,7 @@ void CheckReadBack(PlanModel& model, bool weekPlan, const ReadSettings& settings
     ReadActionTagText(*again, bytes); // the tag as the written file gives it
   else
     CopyText(again->actionTag, model.actionTag);
-  // The same tag gives the same kind; a kind only the window chose is not in the file.
+  // The tag is compared; the kind follows from it, or the window chose it, as for the load.
   again->actionKind = model.actionKind;
   ClearForLoad(*again, weekPlan);
   NullSink none;
