@@ -6,7 +6,8 @@
 namespace {
 
 TEST_F(ZtplanTest, RewriteWritesWhatTheEditorWrites) {
-  // Comments in capitals, bare LF line ends, a short line, odd spacing, a directory row.
+  // Comments in capitals, bare LF line ends, a short line, odd spacing, a one-digit hour, a
+  // directory row.
   Write("ZTA_HALL.ZTW", "rem  Quorvane Tool\n"
                         "0,00:00-00:00,7 (GRP);\n"
                         "x\n"
@@ -17,7 +18,7 @@ TEST_F(ZtplanTest, RewriteWritesWhatTheEditorWrites) {
   EXPECT_EQ("ZTA_HALL.ZTW: rewritten\n", run.out);
   EXPECT_EQ("rem  quorvane tool\r\n"
             "0 , 00:00 - 00:00 , 7 (GRP);\r\n"
-            "1 , 8:00 - 12:00 , 25 (GRP);\r\n"
+            "1 , 08:00 - 12:00 , 25 (GRP);\r\n"
             "2 , 08:00 - 12:00 , NOP;\r\n",
             Read("ZTA_HALL.ZTW"));
   // Written once, the plan is as the editor writes it: a second run leaves it alone.
