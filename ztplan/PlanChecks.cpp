@@ -18,7 +18,7 @@ public:
       : m_plan(plan), m_options(options), m_texts(ToolPlanTexts(options.language)) {}
 
   std::vector<Finding> Run() {
-    for (const ExcessFinding& excess : ExcessFindings(m_plan))
+    for (const ExcessFinding& excess : ExcessFindings(m_plan, ToolOptionsFor(m_options.language)))
       Add(excess.line, true,
           "read-only in the editor: " + ReasonText(m_options.language, excess.reasonId));
     CheckDefault();

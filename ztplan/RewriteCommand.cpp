@@ -36,7 +36,7 @@ int RunRewrite(const std::vector<std::string>& args, std::ostream& out, std::ost
       refused = true;
       continue;
     }
-    std::vector<ExcessFinding> excess = ExcessFindings(plans[i]);
+    std::vector<ExcessFinding> excess = ExcessFindings(plans[i], options);
     if (excess.empty())
       continue;
     err << path << ": not rewritten: the editor keeps this plan read-only:\n";

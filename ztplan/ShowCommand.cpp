@@ -75,7 +75,7 @@ void ShowPlan(const ToolPlan& plan, Language language, std::ostream& out) {
   out << "Start kind: " << StartKindText(plan) << "\n";
   out << "Default action: "
       << (plan.hasDefault ? DefaultActionText(plan) : std::string("(no default line)")) << "\n";
-  for (const ExcessFinding& excess : ExcessFindings(plan))
+  for (const ExcessFinding& excess : ExcessFindings(plan, ToolOptionsFor(language)))
     out << "Read-only in the editor, line " << excess.line << ": "
         << ReasonText(language, excess.reasonId) << "\n";
   std::vector<Row> rows;

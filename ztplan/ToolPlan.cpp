@@ -151,7 +151,7 @@ bool LoadToolPlan(const std::string& path, const ToolReadOptions& options, ToolP
   return true;
 }
 
-std::vector<ExcessFinding> ExcessFindings(const ToolPlan& plan) {
+std::vector<ExcessFinding> ExcessFindings(const ToolPlan& plan, const ToolReadOptions&) {
   std::vector<ExcessFinding> findings;
   struct Reason {
     int PlanExcess::*line; // the first line of the file that gives it, 0 for none

@@ -48,4 +48,4 @@ struct ExcessFinding {
   int line;
   unsigned reasonId; // IDS_EXCESS_...
 };
-std::vector<ExcessFinding> ExcessFindings(const ToolPlan& plan);
+std::vector<ExcessFinding> ExcessFindings(const ToolPlan& plan, const ToolReadOptions& options);
