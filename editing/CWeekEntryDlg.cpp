@@ -99,7 +99,9 @@ int CWeekEntryDlg::StoreEntry() {
       ShowWarning(FormatText(IDS_PLAN_FULL, std::to_string(WeekSlots::kCapacity)), errorCaption);
       return 0;
     }
-  } else if (ChangeWeekEntry(planModel, currentSlot, entry) != StoreResult::Stored) {
+  } else if (ChangeWeekEntry(planModel, currentSlot, entry,
+                             UsesActionChoice(input) && m_actionChoice.empty()) !=
+             StoreResult::Stored) {
     return 0;
   }
   entryStored = 1;

@@ -41,13 +41,17 @@ StoreResult AddWeekEntry(PlanModel& model, const WeekEntry& entry) {
   return WeekSlots(model.weekEntries).Add(entry) ? StoreResult::Stored : StoreResult::PlanFull;
 }
 
-StoreResult ChangeWeekEntry(PlanModel& model, int slot, const WeekEntry& entry) {
+StoreResult ChangeWeekEntry(PlanModel& model, int slot, const WeekEntry& entry, bool keepAction) {
   if (slot < 1 || slot >= kWeekSlots)
     return StoreResult::NoSuchSlot;
   // With no weekday chosen (an entry whose stored day names none) the entry keeps its day.
-  int day = entry.day >= 1 ? entry.day : model.weekEntries[slot].day;
-  model.weekEntries[slot] = entry;
-  model.weekEntries[slot].day = day;
+  WeekEntry& stored = model.weekEntries[slot];
+  WeekEntry changed = entry;
+  if (changed.day < 1)
+    changed.day = stored.day;
+  if (keepAction)
+    CopyText(changed.action, stored.action);
+  stored = changed;
   return StoreResult::Stored;
 }
 

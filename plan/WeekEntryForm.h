@@ -45,7 +45,11 @@ WeekEntry ComposeWeekEntry(const WeekEntryForm& form, int day, ActionInput input
 StoreResult AddWeekEntry(PlanModel& model, const WeekEntry& entry);
 // Writes `entry` over the entry of `slot` (1 to 49), which keeps its place; with no weekday
 // (day below 1) it keeps its day.
-StoreResult ChangeWeekEntry(PlanModel& model, int slot, const WeekEntry& entry);
+// With `keepAction` it also keeps its action: Edit of an alarm entry whose action its list
+// does not offer ("Wait until day", a key no longer listed) shows no choice, and nothing chosen
+// must not erase it.
+StoreResult ChangeWeekEntry(PlanModel& model, int slot, const WeekEntry& entry,
+                            bool keepAction = false);
 
 // The slot after `slot`, or slot 1 past the end of the table or on a free slot.
 int NextWeekSlot(const PlanModel& model, int slot);

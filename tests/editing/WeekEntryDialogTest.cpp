@@ -213,6 +213,44 @@ TEST_F(WeekDialog, EditShowsTheEntryAndItsTitles) {
   EXPECT_EQ((Rows{"1 08:00-12:00 Hello", "7 07:30-18:05 Do NOT launch alarm"}), WeekItems());
 }
 
+TEST_F(WeekDialog, EditKeepsAnAlarmActionItsListDoesNotOffer) {
+  struct Case {
+    const char* action; // stored, and shown by the row
+    const char* chosen; // chosen in the list before saving, "" nothing
+    const char* after;
+  } cases[] = {
+      {"Wait until day", "", "Wait until day"},
+      {"25  (No valid alarmkey !)", "", "25  (No valid alarmkey !)"},
+      {"Wait until day", "10  Entrance", "10  Entrance"},
+  };
+  alarmPlan = 1;
+  actionKind = kActionKey;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    SetWeekTable({std::string("6 09:00-12:00 ") + c.action});
+    CWeekEntryDlg dialog;
+    addMode = 0;
+    alarmChoice = 1;
+    currentSlot = 0;
+    dialog.m_weekday = "Saturday";
+    dialog.m_beginHour = "09";
+    dialog.m_beginMinute = "00";
+    dialog.m_endHour = "12";
+    dialog.m_endMinute = "00";
+    dialog.m_actionChoice = c.action;
+    Run(dialog, {[&](HWND w) {
+          EXPECT_EQ("", ComboChoice(w, IDC_ACTION_COMBO));
+          EXPECT_TRUE(Choose(w, IDC_END_HOUR_COMBO, "13"));
+          if (*c.chosen) {
+            EXPECT_TRUE(Choose(w, IDC_ACTION_COMBO, c.chosen));
+          }
+          Click(w, IDOK);
+          return true;
+        }});
+    EXPECT_EQ((Rows{std::string("6 09:00-13:00 ") + c.after}), WeekItems());
+  }
+}
+
 TEST_F(WeekDialog, OnlyTheLastFailingCheckIsShownAndNothingIsStored) {
   struct Case {
     const char* name;

@@ -176,6 +176,13 @@ TEST(WeekEntryForm, ChangeKeepsTheSlotAndNextWrapsToTheFirst) {
   ASSERT_EQ(StoreResult::Stored,
             ChangeWeekEntry(model, 2, ComposeWeekEntry(f, -1, ActionInput::Text)));
   EXPECT_EQ(9, model.weekEntries[2].day);
+  // An alarm entry whose action its list does not offer keeps it when nothing is chosen.
+  CopyText(model.weekEntries[3].action, "Wait until day");
+  f.m_endHour = "20";
+  ASSERT_EQ(StoreResult::Stored,
+            ChangeWeekEntry(model, 3, ComposeWeekEntry(f, 3, ActionInput::AlarmKey), true));
+  EXPECT_STREQ("Wait until day", model.weekEntries[3].action);
+  EXPECT_STREQ("20:00", model.weekEntries[3].end);
   for (int slot : {0, 50, -1})
     EXPECT_EQ(StoreResult::NoSuchSlot, ChangeWeekEntry(model, slot, model.weekEntries[1]));
   EXPECT_STREQ("", model.weekEntries[0].action);
