@@ -2,6 +2,7 @@
 #include "app/CSchedulerDlg.h"
 
 #include "app/CAboutDlg.h"
+#include "app/COverviewWnd.h"
 #include "app/SchedulerValues.h"
 #include "plan/PlanModel.h"
 #include "platform/TextTools.h"
@@ -43,6 +44,10 @@ BOOL CSchedulerDlg::OnInitDialog() {
   // One exchange to the window with the members as start-up left them.
   Dialog::OnInitDialog();
   AppendSystemMenuEntry(m_hWnd, IDM_ABOUT, LoadText(IDS_ABOUT_MENU));
+  // The overview follows About directly, without a separator of its own.
+  std::string overview = LoadText(IDS_OVERVIEW_MENU);
+  if (!overview.empty())
+    AppendMenuA(GetSystemMenu(m_hWnd, FALSE), MF_STRING, IDM_OVERVIEW, overview.c_str());
   SendMessageA(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
   SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
   errorCaption = LoadText(IDS_ERROR_CAPTION);
@@ -123,6 +128,10 @@ bool CSchedulerDlg::OnNotify(NMHDR* header, LRESULT& result) {
 }
 
 bool CSchedulerDlg::OnSysCommand(WPARAM command, LPARAM) {
+  if ((command & 0xFFF0) == IDM_OVERVIEW) {
+    planOverview.Open(m_hWnd);
+    return true;
+  }
   if ((command & 0xFFF0) != IDM_ABOUT)
     return false;
   OnAbout();

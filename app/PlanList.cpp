@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/COverviewWnd.h"
 #include "app/CSchedulerDlg.h"
 #include "app/PlanListValues.h"
 #include "app/PlanMessages.h"
@@ -151,6 +152,7 @@ void CSchedulerDlg::LoadPlan(int weekPlan) {
   ListFiller filler(*this, weekPlan != 0);
   WindowReading reading(*this);
   LoadPlanFile(planModel, weekPlan != 0, reading.settings, filler);
+  planOverview.Refresh(); // an open overview follows every load: a new plan or an edit
   WarnIfReadOnly();
 }
 

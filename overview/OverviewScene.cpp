@@ -57,6 +57,28 @@ std::string TwoDigits(int value) {
 
 } // namespace
 
+PaintColours ColoursOf(Paint paint) {
+  switch (paint) {
+  case Paint::Default:
+    return {0xececec, 0xc4c4c4, 0x707070};
+  case Paint::Entry:
+    return {0xa9cbe8, 0x2f6ea5, 0x10304c};
+  case Paint::Overlap:
+    return {0xf6b26b, 0xb35c00, 0x4a2600};
+  case Paint::Past:
+    return {0xdcdcdc, 0xa0a0a0, 0x8a8a8a};
+  case Paint::Suspect:
+    return {0xf4c7c3, 0xc62828, 0xc62828};
+  case Paint::Weekend:
+    return {0xf4f4f4, -1, 0x000000};
+  case Paint::Today:
+    return {-1, 0xd32f2f, 0xd32f2f};
+  case Paint::Text:
+    break;
+  }
+  return {-1, -1, 0x202020};
+}
+
 std::string WithArgument(const std::string& text, const std::string& value) {
   std::string result = text;
   std::size_t at = result.find("%1");

@@ -11,6 +11,12 @@
 // What a box or text shows; each renderer gives it its colours.
 enum class Paint { Default, Entry, Overlap, Past, Suspect, Weekend, Today, Text };
 
+// Colours as 0xRRGGBB, -1 for none: the same in every renderer.
+struct PaintColours {
+  int fill, stroke, text;
+};
+PaintColours ColoursOf(Paint paint);
+
 struct SceneBox {
   int x, y, w, h;
   Paint paint;

@@ -22,6 +22,7 @@
 
 // System menu entry that opens the About box (low four bits clear, as the system menu wants)
 #define IDM_ABOUT 0x0010
+#define IDM_OVERVIEW 0x0020
 
 // Main window (IDD_SCHEDULER)
 #define IDC_SCHEDULE_COMBO 1000

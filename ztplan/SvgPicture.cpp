@@ -3,37 +3,18 @@
 #include "ztplan/SvgPicture.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "ztplan/CodePage1252.h"
 
 namespace {
 
-struct Colours {
-  const char* fill;
-  const char* stroke;
-  const char* text;
-};
-
-Colours ColoursOf(Paint paint) {
-  switch (paint) {
-  case Paint::Default:
-    return {"#ececec", "#c4c4c4", "#707070"};
-  case Paint::Entry:
-    return {"#a9cbe8", "#2f6ea5", "#10304c"};
-  case Paint::Overlap:
-    return {"#f6b26b", "#b35c00", "#4a2600"};
-  case Paint::Past:
-    return {"#dcdcdc", "#a0a0a0", "#8a8a8a"};
-  case Paint::Suspect:
-    return {"#f4c7c3", "#c62828", "#c62828"};
-  case Paint::Weekend:
-    return {"#f4f4f4", "none", "#000000"};
-  case Paint::Today:
-    return {"none", "#d32f2f", "#d32f2f"};
-  case Paint::Text:
-    break;
-  }
-  return {"none", "none", "#202020"};
+std::string Colour(int rgb) {
+  if (rgb < 0)
+    return "none";
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb));
+  return text;
 }
 
 // Code page 1252 to UTF-8, escaped for XML. Control characters, which XML 1.0 does not
@@ -70,17 +51,17 @@ std::string XmlText(const std::string& text) {
 void WriteScene(const Scene& scene, int top, std::ostream& out) {
   out << "<g transform=\"translate(0," << top << ")\">\n";
   for (const SceneBox& box : scene.boxes) {
-    Colours colours = ColoursOf(box.paint);
+    PaintColours colours = ColoursOf(box.paint);
     out << "<rect x=\"" << box.x << "\" y=\"" << box.y << "\" width=\"" << box.w << "\" height=\""
-        << box.h << "\" fill=\"" << colours.fill << "\" stroke=\"" << colours.stroke << "\""
-        << (box.paint == Paint::Today ? " stroke-width=\"2\"" : "") << ">";
+        << box.h << "\" fill=\"" << Colour(colours.fill) << "\" stroke=\"" << Colour(colours.stroke)
+        << "\"" << (box.paint == Paint::Today ? " stroke-width=\"2\"" : "") << ">";
     if (!box.tip.empty())
       out << "<title>" << XmlText(box.tip) << "</title>";
     out << "</rect>\n";
     if (!box.label.empty() && box.h >= kSceneFontSize + 2)
       out << "<svg x=\"" << box.x << "\" y=\"" << box.y << "\" width=\"" << box.w << "\" height=\""
-          << box.h << "\"><text x=\"3\" y=\"" << kSceneFontSize << "\" fill=\"" << colours.text
-          << "\">" << XmlText(box.label) << "</text></svg>\n";
+          << box.h << "\"><text x=\"3\" y=\"" << kSceneFontSize << "\" fill=\""
+          << Colour(colours.text) << "\">" << XmlText(box.label) << "</text></svg>\n";
   }
   out << "<g stroke=\"#b8b8b8\" stroke-width=\"0.5\">\n";
   for (const SceneLine& line : scene.lines)
@@ -89,8 +70,8 @@ void WriteScene(const Scene& scene, int top, std::ostream& out) {
   out << "</g>\n";
   for (const SceneText& text : scene.texts)
     out << "<text x=\"" << text.x << "\" y=\"" << text.y + kSceneFontSize << "\" fill=\""
-        << ColoursOf(text.paint).text << "\"" << (text.bold ? " font-weight=\"bold\"" : "") << ">"
-        << XmlText(text.text) << "</text>\n";
+        << Colour(ColoursOf(text.paint).text) << "\"" << (text.bold ? " font-weight=\"bold\"" : "")
+        << ">" << XmlText(text.text) << "</text>\n";
   out << "</g>\n";
 }
 

@@ -133,7 +133,9 @@ TEST_F(MainWindow, SystemMenuEntryAndAboutButtonOpenTheAboutBox) {
     Run(window, {[&](HWND w) {
                    HMENU menu = GetSystemMenu(w, FALSE);
                    int count = GetMenuItemCount(menu);
-                   EXPECT_EQ(GetMenuItemID(menu, count - 1), static_cast<UINT>(IDM_ABOUT));
+                   // About, then the plan overview right below it.
+                   EXPECT_EQ(GetMenuItemID(menu, count - 2), static_cast<UINT>(IDM_ABOUT));
+                   EXPECT_EQ(GetMenuItemID(menu, count - 1), static_cast<UINT>(IDM_OVERVIEW));
                    char text[64] = "";
                    GetMenuStringA(menu, IDM_ABOUT, text, sizeof text, MF_BYCOMMAND);
                    EXPECT_STREQ(text, "Inf&o \xFC"
@@ -141,7 +143,7 @@ TEST_F(MainWindow, SystemMenuEntryAndAboutButtonOpenTheAboutBox) {
                    MENUITEMINFOA separator = {};
                    separator.cbSize = sizeof separator;
                    separator.fMask = MIIM_FTYPE;
-                   GetMenuItemInfoA(menu, count - 2, TRUE, &separator);
+                   GetMenuItemInfoA(menu, count - 3, TRUE, &separator);
                    EXPECT_TRUE(separator.fType & MFT_SEPARATOR);
                    way.open(w);
                    return true;

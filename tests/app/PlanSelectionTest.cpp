@@ -1,5 +1,6 @@
 // PlanSelectionTest.cpp - choosing a plan in a selector or moving the focus into one, and the
 // two "New" buttons with their dialogs, on the real main window.
+#include "app/COverviewWnd.h"
 #include "app/CSchedulerDlg.h"
 #include "app/PlanListValues.h"
 #include "app/SchedulerValues.h"
@@ -11,6 +12,7 @@
 #include "toolkit/testing/DialogScript.h"
 #include "toolkit/testing/ScriptedPresenter.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -347,6 +349,81 @@ TEST_F(PlanSelection, ExistingPlanIsReplacedOnlyWhenTheUserAgrees) {
       EXPECT_EQ(columnCount, 4);
     }
   }
+}
+
+// The texts of a scene, and the labels of its boxes that show entries.
+std::vector<std::string> SceneTexts(const Scene& scene) {
+  std::vector<std::string> texts;
+  for (const SceneText& text : scene.texts)
+    texts.push_back(text.text);
+  return texts;
+}
+
+std::vector<std::string> EntryLabels(const Scene& scene) {
+  std::vector<std::string> labels;
+  for (const SceneBox& box : scene.boxes)
+    if (!box.tip.empty() && box.paint != Paint::Default) // legend samples have no tip
+      labels.push_back(box.label);
+  return labels;
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST_F(PlanSelection, OverviewFromTheSystemMenuFollowsTheCurrentPlanAndClosesOnEscape) {
+  HWND overview = nullptr;
+  Run({[](CSchedulerDlg& w) {
+         HMENU menu = GetSystemMenu(w.GetSafeHwnd(), FALSE);
+         char text[64] = "";
+         GetMenuStringA(menu, IDM_OVERVIEW, text, sizeof text, MF_BYCOMMAND);
+         EXPECT_STREQ(text, "Plan overview...");
+         // Without a current plan the overview says so.
+         PostMessageA(w.GetSafeHwnd(), WM_SYSCOMMAND, IDM_OVERVIEW, 0);
+         return true;
+       },
+       [&](CSchedulerDlg& w) {
+         overview = planOverview.GetSafeHwnd();
+         if (!overview || !IsWindowVisible(overview))
+           return false;
+         EXPECT_EQ(GetWindow(overview, GW_OWNER), w.GetSafeHwnd());
+         EXPECT_EQ(WindowText(overview), "Plan overview");
+         EXPECT_TRUE(Contains(SceneTexts(planOverview.CurrentScene()),
+                              "No plan is chosen. Please create or choose a plan first."));
+         return true;
+       },
+       ChooseWeekPlan,
+       [&](CSchedulerDlg&) {
+         EXPECT_EQ(WindowText(overview), "Plan overview - a.ztw");
+         const Scene& scene = planOverview.CurrentScene();
+         EXPECT_EQ(EntryLabels(scene), (std::vector<std::string>{"a", "b"}));
+         EXPECT_TRUE(Contains(SceneTexts(scene), "Monday"));
+         EXPECT_TRUE(Contains(SceneTexts(scene), "Default action: x"));
+         return true;
+       },
+       [](CSchedulerDlg& w) {
+         ChooseComboRow(w.GetSafeHwnd(), IDC_SCHEDULE_COMBO, w.m_scheduleCombo.FindPrefix("b.zth"));
+         return true;
+       },
+       [&](CSchedulerDlg&) {
+         EXPECT_EQ(WindowText(overview), "Plan overview - b.zth");
+         const std::vector<std::string> texts = SceneTexts(planOverview.CurrentScene());
+         EXPECT_FALSE(Contains(texts, "Monday"));
+         EXPECT_TRUE(Contains(texts, "Default action: y"));
+         // Twelve months from this one: January is always among them.
+         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                 [](const std::string& t) { return t.rfind("January ", 0) == 0; }));
+         SendMessageA(overview, WM_KEYDOWN, VK_ESCAPE, 0);
+         EXPECT_EQ(planOverview.GetSafeHwnd(), nullptr);
+         EXPECT_FALSE(IsWindow(overview));
+         return true;
+       },
+       [](CSchedulerDlg& w) {
+         // Closing the overview leaves the main window as it was.
+         EXPECT_STREQ(planPath, "b.zth");
+         EXPECT_TRUE(IsWindowVisible(w.GetSafeHwnd()));
+         return true;
+       }});
 }
 
 } // namespace
