@@ -93,11 +93,11 @@ const char* const kTitle = "Quorvane Scheduler";
 const char* const kAboutEntry = "Inf&o \xFC"
                                 "ber ztsched...";
 
-// The last entry of the window's system menu.
-std::string LastSystemMenuEntry(HWND window) {
+// The text of the system menu's entry `id`.
+std::string SystemMenuEntry(HWND window, unsigned id) {
   HMENU menu = GetSystemMenu(window, FALSE);
   char text[128] = "";
-  GetMenuStringA(menu, GetMenuItemCount(menu) - 1, text, sizeof text, MF_BYPOSITION);
+  GetMenuStringA(menu, id, text, sizeof text, MF_BYCOMMAND);
   return text;
 }
 
@@ -124,7 +124,7 @@ TEST_F(Startup, LanguageLibraryThatCannotBeLoadedIsReportedAndEnglishStays) {
     std::string caption, entry;
     EXPECT_TRUE(Start({}, [&](CSchedulerDlg& window) {
       caption = WindowText(window.GetSafeHwnd());
-      entry = LastSystemMenuEntry(window.GetSafeHwnd());
+      entry = SystemMenuEntry(window.GetSafeHwnd(), IDM_ABOUT);
     }));
     EXPECT_EQ(app->m_resourceDll, nullptr);
     EXPECT_EQ(caption, kTitle);
@@ -153,10 +153,12 @@ TEST_F(Startup, LanguageLibraryGivesTheTextsAndLayouts) {
     SCOPED_TRACE(language);
     WriteProfile("zarozev.ini", "Config", "DefaultLanguage", language);
     ScriptedPresenter boxes;
-    std::string caption, entry, expectedTitle, expectedEntry, exitText;
+    std::string caption, entry, expectedTitle, expectedEntry, exitText, overview, expectedOverview;
     EXPECT_TRUE(Start({}, [&](CSchedulerDlg& window) {
       caption = WindowText(window.GetSafeHwnd());
-      entry = LastSystemMenuEntry(window.GetSafeHwnd());
+      entry = SystemMenuEntry(window.GetSafeHwnd(), IDM_ABOUT);
+      overview = SystemMenuEntry(window.GetSafeHwnd(), IDM_OVERVIEW);
+      expectedOverview = LoadText(IDS_OVERVIEW_MENU);
       exitText = ItemText(window.GetSafeHwnd(), IDOK);
       expectedTitle = LoadText(IDS_APP_TITLE);
       expectedEntry = LoadText(IDS_ABOUT_MENU);
@@ -166,6 +168,8 @@ TEST_F(Startup, LanguageLibraryGivesTheTextsAndLayouts) {
     ASSERT_NE(app->m_resourceDll, nullptr);
     EXPECT_EQ(caption, expectedTitle);
     EXPECT_EQ(entry, expectedEntry);
+    EXPECT_EQ(overview, expectedOverview);
+    EXPECT_NE(overview, "Plan overview...");
     EXPECT_NE(exitText, "Exit");
 
     // A refusal speaks the chosen language as well.

@@ -9,7 +9,7 @@ if [ -z "${ZT_RENDER_INNER:-}" ]; then
   cd "$top"
   ZT_BUILDS=win32 tools/build-all.sh >/dev/null
   cmake --build build/win32 --target render_dialogs week_entry_views schedule_entry_views \
-    plan_dialog_views sched_dt sched_fr >/dev/null
+    plan_dialog_views overview_views sched_dt sched_fr >/dev/null
   # A prefix of its own with Wine's fonts in its font folder (this Wine does not find them
   # elsewhere), so the dialogs show MS Sans Serif and the caption buttons as on Windows.
   export WINEPREFIX=$top/build/render-prefix ZT_RENDER_INNER=1
@@ -20,7 +20,10 @@ fi
 
 mkdir -p "$out"
 # The layouts, then the real entry and plan dialogs as the program opens them.
-for exe in render_dialogs week_entry_views schedule_entry_views plan_dialog_views; do
+# The overview reads the demo plans from its working directory.
+for exe in ${ZT_RENDER_ONLY:-render_dialogs week_entry_views schedule_entry_views plan_dialog_views overview_views}; do
+  cd "$top"
+  [ $exe != overview_views ] || cd "$top/demo"
   for lang in en dt fr; do
     args=()
     [ $lang = en ] || args=("$(winepath -w "$top/build/win32/bin/sched_$lang.dll")")
