@@ -34,8 +34,6 @@ void PumpFor(DWORD milliseconds) {
 int main(int argc, char** argv) {
   if (!UseLanguage(argc > 1 ? argv[1] : nullptr))
     return 1;
-  std::printf("START\n");
-  std::fflush(stdout);
   const struct {
     const char* name;
     const char* file;
