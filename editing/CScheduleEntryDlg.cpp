@@ -148,10 +148,10 @@ int CScheduleEntryDlg::StoreEntry() {
   // A mailbox field without a number has shown the toolkit's message.
   if (!UpdateData(true))
     return 0;
+  ActionInput input = ChooseActionInput(alarmPlan, actionKind, alarmChoice);
   if (addMode == 1) {
-    unsigned message = ProblemMessage(
-        CheckNewScheduleEntry(*this, MonthNumber(m_beginMonthCombo), MonthNumber(m_endMonthCombo),
-                              ChooseActionInput(alarmPlan, actionKind, alarmChoice)));
+    unsigned message = ProblemMessage(CheckNewScheduleEntry(*this, MonthNumber(m_beginMonthCombo),
+                                                            MonthNumber(m_endMonthCombo), input));
     if (message != 0) {
       ShowWarning(LoadText(message), errorCaption);
       return 0;
@@ -162,7 +162,9 @@ int CScheduleEntryDlg::StoreEntry() {
                   errorCaption);
       return 0;
     }
-  } else if (ChangeScheduleEntry(planModel, currentSlot, ComposeEntry()) != StoreResult::Stored) {
+  } else if (ChangeScheduleEntry(planModel, currentSlot, ComposeEntry(),
+                                 UsesActionChoice(input) && m_actionChoice.empty()) !=
+             StoreResult::Stored) {
     return 0;
   }
   entryStored = 1;

@@ -49,10 +49,15 @@ StoreResult AddScheduleEntry(PlanModel& model, const ScheduleEntry& entry) {
                                                          : StoreResult::PlanFull;
 }
 
-StoreResult ChangeScheduleEntry(PlanModel& model, int slot, const ScheduleEntry& entry) {
+StoreResult ChangeScheduleEntry(PlanModel& model, int slot, const ScheduleEntry& entry,
+                                bool keepAction) {
   if (slot < 1 || slot >= kScheduleSlots)
     return StoreResult::NoSuchSlot;
-  model.scheduleEntries[slot] = entry;
+  ScheduleEntry& stored = model.scheduleEntries[slot];
+  ScheduleEntry changed = entry;
+  if (keepAction)
+    CopyText(changed.action, stored.action);
+  stored = changed;
   return StoreResult::Stored;
 }
 

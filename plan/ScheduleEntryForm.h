@@ -58,8 +58,11 @@ ScheduleEntry ComposeScheduleEntry(const ScheduleEntryForm& form, int beginMonth
 // Adds `entry` after the entries of its begin date with an equal or earlier begin time. A
 // full table takes nothing.
 StoreResult AddScheduleEntry(PlanModel& model, const ScheduleEntry& entry);
-// Writes `entry` over the entry of `slot` (1 to 99), which keeps its place.
-StoreResult ChangeScheduleEntry(PlanModel& model, int slot, const ScheduleEntry& entry);
+// Writes `entry` over the entry of `slot` (1 to 99), which keeps its place. With `keepAction`
+// the entry keeps its action: an alarm list that does not offer it shows no choice, and
+// nothing chosen must not erase it.
+StoreResult ChangeScheduleEntry(PlanModel& model, int slot, const ScheduleEntry& entry,
+                                bool keepAction = false);
 
 // The slot after `slot`, or slot 1 past the end of the table or on a free slot.
 int NextScheduleSlot(const PlanModel& model, int slot);

@@ -643,3 +643,25 @@ TEST_F(ScheduleDialog, AnActionLongerThanTheInputTakesIsKeptWhenNotChanged) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScheduleDialog, EditKeepsAnAlarmActionTheListDoesNotOffer) {
+  alarmPlan = 1;
+  actionKind = kActionKey;
+  alarmChoice = 1;
+  SetEntry(1, "05.03.2005", "08:30", "05.03.2005", "09:00", "4321  Gone");
+  addMode = 0;
+  currentSlot = 0;
+  CScheduleEntryDlg dialog;
+  dialog.SetEntryTexts("05.03.2005", "08:30", "05.03.2005", "09:00", "4321  Gone");
+  Run(dialog, {[&](HWND w) {
+                 EXPECT_EQ("", ComboChoice(w, IDC_ACTION_COMBO));
+                 EXPECT_TRUE(Choose(w, IDC_BEGIN_HOUR_COMBO, "07"));
+               },
+               [&](HWND w) { Click(w, IDOK); }});
+  EXPECT_STREQ("07:30", scheduleEntries[1].beginTime);
+  EXPECT_STREQ("4321  Gone", scheduleEntries[1].action);
+}
+
+} // namespace

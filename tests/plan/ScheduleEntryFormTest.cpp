@@ -116,6 +116,12 @@ TEST_F(ScheduleTable, EditWritesInPlaceAndNextWrapsToTheFirstEntry) {
   EXPECT_EQ((std::vector<std::string>{"01.01.2005 08:00 - 02.01.2005 09:00 X",
                                       "26.12.2004 00:00 - 26.12.2004 23:59 Boxing"}),
             Rows(model));
+  // An action that the alarm list did not offer stays when nothing was chosen.
+  ASSERT_EQ(
+      StoreResult::Stored,
+      ChangeScheduleEntry(model, 2, Entry("27.12.2004", "00:00", "27.12.2004", "23:59", ""), true));
+  EXPECT_STREQ("Boxing", model.scheduleEntries[2].action);
+  EXPECT_STREQ("27.12.2004", model.scheduleEntries[2].beginDate);
   for (int slot : {0, 100, -1})
     EXPECT_EQ(StoreResult::NoSuchSlot, ChangeScheduleEntry(model, slot, Entry("", "", "", "", "")))
         << slot;
