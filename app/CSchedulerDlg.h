@@ -34,9 +34,13 @@ public:
 
   // Plan files (PlanList.cpp, PlanDiscovery.cpp): the action tag of the current plan, the
   // entry list's columns and rows, and the two plan selectors.
+  // The forms with planText work on the file's bytes as the chain read them once; the others
+  // read the file themselves.
   void ReadActionTag();
+  void ReadActionTag(const std::string& planText);
   void SetupColumns(int weekPlan);
   void LoadPlan(int weekPlan);
+  void LoadPlan(int weekPlan, bool opened, const std::string& planText);
   void ParsePlanLine(char* line);
   LVITEMA* MakeSubItem(LVITEMA* item, int row, int column, const char* text);
   void ScanPlans();

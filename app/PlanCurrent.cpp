@@ -2,6 +2,7 @@
 #include "app/CSchedulerDlg.h"
 #include "app/SchedulerValues.h"
 #include "plan/PlanModel.h"
+#include "plan/PlanReader.h"
 #include "resources/resource.h"
 #include "toolkit/MessageBoxes.h"
 #include "toolkit/Text.h"
@@ -9,12 +10,14 @@
 void CSchedulerDlg::MakePlanCurrent(std::string planName, int weekPlan) {
   // The panel comes before the load: reading the default line relies on the start kind that
   // the panel settles. The name is a copy: callers pass the selectors' members, which the
-  // chain's exchanges overwrite.
+  // chain's exchanges overwrite. The file is read once, for the tag and the entries alike.
   actionKind = kActionUnknown;
-  ReadActionTag();
+  std::string planText;
+  bool opened = ReadPlanFile(planModel, planText);
+  ReadActionTag(planText);
   ShowDefaultActionPanel(planName);
   SetupColumns(weekPlan);
-  LoadPlan(weekPlan);
+  LoadPlan(weekPlan, opened, planText);
 }
 
 bool CSchedulerDlg::HasCurrentPlan() const {

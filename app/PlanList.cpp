@@ -10,6 +10,7 @@
 #include "app/PlanMessages.h"
 #include "directory/Directories.h"
 #include "plan/PlanReader.h"
+#include "platform/File.h"
 #include "resources/resource.h"
 #include "toolkit/Text.h"
 
@@ -107,6 +108,10 @@ void CSchedulerDlg::ReadActionTag() {
   ::ReadActionTag(planModel);
 }
 
+void CSchedulerDlg::ReadActionTag(const std::string& planText) {
+  ::ReadActionTag(planModel, planText);
+}
+
 void CSchedulerDlg::SetupColumns(int weekPlan) {
   UpdateData(true);
   for (int i = 0; i < columnCount; ++i)
@@ -142,6 +147,12 @@ void CSchedulerDlg::SetupColumns(int weekPlan) {
 }
 
 void CSchedulerDlg::LoadPlan(int weekPlan) {
+  std::string planText;
+  bool opened = zt::ReadWholeFile(planPath, planText);
+  LoadPlan(weekPlan, opened, planText);
+}
+
+void CSchedulerDlg::LoadPlan(int weekPlan, bool opened, const std::string& planText) {
   UpdateData(true);
   m_entryList.DeleteAllItems();
   std::string caption =
@@ -151,7 +162,7 @@ void CSchedulerDlg::LoadPlan(int weekPlan) {
   SetDlgItemTextA(m_hWnd, IDC_PLAN_GROUP, caption.c_str());
   ListFiller filler(*this, weekPlan != 0);
   WindowReading reading(*this);
-  LoadPlanFile(planModel, weekPlan != 0, reading.settings, filler);
+  LoadPlanBytes(planModel, weekPlan != 0, opened, planText, reading.settings, filler);
   planOverview.Refresh(); // an open overview follows every load: a new plan or an edit
   WarnIfReadOnly();
 }

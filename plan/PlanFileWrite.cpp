@@ -1,31 +1,11 @@
 // PlanFileWrite.cpp - replacing a plan file as a whole, so that the telephone system never
 // reads half a plan and a failed write leaves the old plan as it was.
-#include <cerrno>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "plan/PlanWriter.h"
 #include "platform/File.h"
 
 namespace {
-
-#ifdef _WIN32
-const int kAccessDenied = 5; // ERROR_ACCESS_DENIED
-#else
-const int kAccessDenied = EACCES;
-#endif
-
-// A file marked read-only is refused on every platform; a POSIX rename would replace it,
-// and an administrator could open it for writing.
-bool MarkedReadOnly(const char* path) {
-  std::error_code ec;
-  auto status = std::filesystem::status(path, ec);
-  if (ec || !std::filesystem::is_regular_file(status))
-    return false;
-  return (status.permissions() & std::filesystem::perms::owner_write) ==
-         std::filesystem::perms::none;
-}
 
 bool WriteAll(zt::File& file, const std::string& text) {
   return file.WriteAt(0, text.data(), text.size()) == static_cast<std::int64_t>(text.size());
@@ -47,8 +27,10 @@ PlanWriteResult ReplacePlanText(const char* path, const std::string& text) {
   using Failure = PlanWriteResult::Failure;
   if (path == nullptr || path[0] == '\0')
     return {Failure::InvalidName, 0};
-  if (MarkedReadOnly(path))
-    return {Failure::ReadOnlyFile, kAccessDenied};
+  // A file marked read-only is refused on every platform; a POSIX rename would replace it,
+  // and an administrator could open it for writing.
+  if (zt::FileMarkedReadOnly(path))
+    return {Failure::ReadOnlyFile, zt::AccessDeniedError()};
 
   std::string temp = std::string(path) + ".tmp";
   {
@@ -63,7 +45,7 @@ PlanWriteResult ReplacePlanText(const char* path, const std::string& text) {
     }
   }
   int error = 0;
-  if (zt::ReplaceFile(temp.c_str(), path, &error))
+  if (zt::MoveFileOver(temp.c_str(), path, &error))
     return {};
   PlanWriteResult result{Failure::Replace, error};
   if (zt::FileExists(path) && RewriteInPlace(path, text, &error))

@@ -1,7 +1,6 @@
 // PlanReader.cpp - the reader's side of the plan format: lines, fields and shown actions.
 #include "plan/PlanReader.h"
 
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -10,6 +9,7 @@
 #include "plan/FieldSplitter.h"
 #include "plan/PlanClosure.h"
 #include "plan/PlanWriter.h"
+#include "platform/File.h"
 #include "platform/TextTools.h"
 
 namespace {
@@ -387,19 +387,6 @@ void CheckReadBack(PlanModel& model, bool weekPlan, const ReadSettings& settings
 
 } // namespace
 
-bool ReadWholeFile(const char* path, std::string& text) {
-  text.clear();
-  std::FILE* file = std::fopen(path, "rb");
-  if (file == nullptr)
-    return false;
-  char chunk[4096];
-  std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-    text.append(chunk, n);
-  std::fclose(file);
-  return true;
-}
-
 void ParsePlanLine(PlanModel& model, bool weekPlan, char* line, const ReadSettings& settings,
                    PlanReadSink& sink, int lineNumber) {
   if (IsDefaultLine(line, weekPlan)) {
@@ -411,7 +398,18 @@ void ParsePlanLine(PlanModel& model, bool weekPlan, char* line, const ReadSettin
   }
 }
 
+bool ReadPlanFile(PlanModel& model, std::string& text) {
+  LowerText(model.planPath);
+  return zt::ReadWholeFile(model.planPath, text);
+}
+
 void ReadActionTag(PlanModel& model) {
+  std::string text;
+  ReadPlanFile(model, text); // a file that cannot be read holds no tag
+  ReadActionTag(model, text);
+}
+
+void ReadActionTag(PlanModel& model, const std::string& text) {
   model.actionTag[0] = '\0';
   LowerText(model.planPath);
   if (ContainsText(model.planPath, "aa_")) {
@@ -422,8 +420,6 @@ void ReadActionTag(PlanModel& model) {
     model.planFamily = kFamilyPlain;
     return;
   }
-  std::string text;
-  ReadWholeFile(model.planPath, text); // a file that cannot be read holds no tag
   ReadActionTagText(model, text);
 }
 
@@ -455,10 +451,16 @@ void LoadPlanText(PlanModel& model, bool weekPlan, const std::string& text,
 
 bool LoadPlanFile(PlanModel& model, bool weekPlan, const ReadSettings& settings,
                   PlanReadSink& sink) {
-  ClearForLoad(model, weekPlan);
   std::string text;
-  if (!ReadWholeFile(model.planPath, text))
-    return false;
-  LoadPlanText(model, weekPlan, text, settings, sink);
-  return true;
+  bool opened = zt::ReadWholeFile(model.planPath, text);
+  return LoadPlanBytes(model, weekPlan, opened, text, settings, sink);
+}
+
+bool LoadPlanBytes(PlanModel& model, bool weekPlan, bool opened, const std::string& text,
+                   const ReadSettings& settings, PlanReadSink& sink) {
+  if (opened)
+    LoadPlanText(model, weekPlan, text, settings, sink);
+  else
+    ClearForLoad(model, weekPlan); // a file that cannot be opened leaves the model empty
+  return opened;
 }

@@ -49,8 +49,14 @@ public:
   virtual void OnLineDone() {}
 };
 
+// The bytes of the plan at planPath (lower-cased in place first), read once for a whole load:
+// the tag and then the entries are taken from them. False when the file cannot be opened.
+bool ReadPlanFile(PlanModel& model, std::string& text);
+
 // planFamily from planPath (lower-cased in place), and for tagged families actionKind and
-// actionTag from the first tag in the file's entry lines.
+// actionTag from the first tag in the file's entry lines: from the file's bytes as
+// ReadPlanFile gave them, or read here.
+void ReadActionTag(PlanModel& model, const std::string& text);
 void ReadActionTag(PlanModel& model);
 // Steps after the family: the tag from the bytes of the file, "KEY" for an untagged alarm plan.
 void ReadActionTagText(PlanModel& model, const std::string& text);
@@ -61,6 +67,10 @@ void ReadActionTagText(PlanModel& model, const std::string& text);
 bool LoadPlanFile(PlanModel& model, bool weekPlan, const ReadSettings& settings,
                   PlanReadSink& sink);
 
+// LoadPlanFile over the bytes ReadPlanFile gave: `opened` is what it returned.
+bool LoadPlanBytes(PlanModel& model, bool weekPlan, bool opened, const std::string& text,
+                   const ReadSettings& settings, PlanReadSink& sink);
+
 // The same over the bytes of a plan file (for tests and the fuzz target); empties first too.
 void LoadPlanText(PlanModel& model, bool weekPlan, const std::string& text,
                   const ReadSettings& settings, PlanReadSink& sink);
@@ -69,6 +79,3 @@ void LoadPlanText(PlanModel& model, bool weekPlan, const std::string& text,
 // default-action view. The line is split in place; lineNumber names it in the excess record.
 void ParsePlanLine(PlanModel& model, bool weekPlan, char* line, const ReadSettings& settings,
                    PlanReadSink& sink, int lineNumber = 0);
-
-// Reads a whole file; false when it cannot be opened.
-bool ReadWholeFile(const char* path, std::string& text);

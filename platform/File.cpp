@@ -1,4 +1,5 @@
-// File.cpp - what the file layer's back ends share: ownership of the handle.
+// File.cpp - what the file layer's back ends share: ownership of the handle, reading a whole
+// file.
 #include "platform/File.h"
 
 namespace zt {
@@ -21,6 +22,22 @@ File& File::operator=(File&& other) noexcept {
     other.m_handle = -1;
   }
   return *this;
+}
+
+bool ReadWholeFile(const char* path, std::string& text) {
+  text.clear();
+  File file;
+  if (!file.Open(path, File::Mode::Read))
+    return false;
+  // Read to the end as it is found, whatever size was announced; a failed read ends the text.
+  char chunk[16384];
+  std::uint64_t offset = 0;
+  std::int64_t n;
+  while ((n = file.ReadAt(offset, chunk, sizeof chunk)) > 0) {
+    text.append(chunk, static_cast<std::size_t>(n));
+    offset += static_cast<std::uint64_t>(n);
+  }
+  return true;
 }
 
 } // namespace zt

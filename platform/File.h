@@ -44,20 +44,18 @@ private:
   bool m_writable = false;
 };
 
-// <windows.h> names a macro ReplaceFile; included before this header it is undone here, and
-// included after it the call turns into ReplaceFileA, which forwards below.
-#ifdef ReplaceFile
-#undef ReplaceFile
-#endif
-
 bool FileExists(const char* path);
+// A regular file marked read-only: without the owner's write permission, or with the
+// read-only attribute. False for folders and missing files.
+bool FileMarkedReadOnly(const char* path);
 bool RemoveFile(const char* path, int* error = nullptr);
 // Moves source over target in one step (the target is either old or new, never torn) and
 // writes it through. Retries briefly while another process holds the target open.
-bool ReplaceFile(const char* source, const char* target, int* error = nullptr);
-inline bool ReplaceFileA(const char* source, const char* target, int* error = nullptr) {
-  return ReplaceFile(source, target, error);
-}
+bool MoveFileOver(const char* source, const char* target, int* error = nullptr);
+// The whole file's bytes in one read; false when it cannot be opened (text is then empty).
+bool ReadWholeFile(const char* path, std::string& text);
+// The system's code for a refused access (EACCES, ERROR_ACCESS_DENIED).
+int AccessDeniedError();
 // The system's text for an error code, without a trailing line break.
 std::string ErrorText(int code);
 

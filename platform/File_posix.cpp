@@ -168,6 +168,11 @@ bool FileExists(const char* path) {
   return stat(path, &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool FileMarkedReadOnly(const char* path) {
+  struct stat st;
+  return stat(path, &st) == 0 && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR);
+}
+
 bool RemoveFile(const char* path, int* error) {
   if (unlink(path) == 0)
     return true;
@@ -176,7 +181,7 @@ bool RemoveFile(const char* path, int* error) {
   return false;
 }
 
-bool ReplaceFile(const char* source, const char* target, int* error) {
+bool MoveFileOver(const char* source, const char* target, int* error) {
   // The data must be on the disk before the name points at it, and the directory entry after.
   int fd = open(source, O_RDONLY | O_CLOEXEC);
   if (fd < 0 || fsync(fd) != 0 || rename(source, target) != 0) {
@@ -193,6 +198,10 @@ bool ReplaceFile(const char* source, const char* target, int* error) {
     return false;
   }
   return true;
+}
+
+int AccessDeniedError() {
+  return EACCES;
 }
 
 std::string ErrorText(int code) {

@@ -4,11 +4,6 @@
 
 #include <windows.h>
 
-// File.h undid the macro if it came first; make sure it is undone either way.
-#ifdef ReplaceFile
-#undef ReplaceFile
-#endif
-
 namespace zt {
 
 namespace {
@@ -164,6 +159,12 @@ bool FileExists(const char* path) {
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool FileMarkedReadOnly(const char* path) {
+  DWORD attributes = GetFileAttributesA(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+         (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
 bool RemoveFile(const char* path, int* error) {
   if (DeleteFileA(path))
     return true;
@@ -172,7 +173,7 @@ bool RemoveFile(const char* path, int* error) {
   return false;
 }
 
-bool ReplaceFile(const char* source, const char* target, int* error) {
+bool MoveFileOver(const char* source, const char* target, int* error) {
   // The new contents go to the disk first; the move itself is written through.
   HANDLE h = CreateFileA(source, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -202,6 +203,10 @@ bool ReplaceFile(const char* source, const char* target, int* error) {
     if (wait < 160)
       wait *= 2;
   }
+}
+
+int AccessDeniedError() {
+  return ERROR_ACCESS_DENIED;
 }
 
 std::string ErrorText(int code) {

@@ -1,5 +1,6 @@
 // AtCommand.cpp - `ztplan at`: which entries of each plan cover a moment, or its default
 // action, and a schedule plan's hand-over to its week plan.
+#include "platform/File.h"
 #include "platform/TextTools.h"
 #include "ztplan/Commands.h"
 #include "ztplan/EntryText.h"
@@ -28,8 +29,9 @@ std::string WeekPlanPath(const std::string& schedulePath) {
   std::string first = stem + (lower ? ".ztw" : ".ZTW");
   std::string second = stem + (lower ? ".ZTW" : ".ztw");
   std::string text;
-  return ReadWholeFile(first.c_str(), text) || !ReadWholeFile(second.c_str(), text) ? first
-                                                                                    : second;
+  return zt::ReadWholeFile(first.c_str(), text) || !zt::ReadWholeFile(second.c_str(), text)
+             ? first
+             : second;
 }
 
 class Answer {

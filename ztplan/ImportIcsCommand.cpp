@@ -5,6 +5,7 @@
 #include "plan/PlanWriter.h"
 #include "plan/ScheduleEntryForm.h"
 #include "plan/ScheduleOrder.h"
+#include "platform/File.h"
 #include "ztplan/CalendarImport.h"
 #include "ztplan/Commands.h"
 #include "ztplan/EntryText.h"
@@ -86,7 +87,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
 
   std::string text;
-  if (!ReadWholeFile(calendarPath.c_str(), text)) {
+  if (!zt::ReadWholeFile(calendarPath.c_str(), text)) {
     err << calendarPath << ": cannot read the file\n";
     return kExitFailure;
   }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "plan/PlanReader.h"
+#include "platform/File.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ bool SameNoCase(const std::string& a, const char* b) {
 std::string ReadIniText(const std::string& path, const char* section, const char* key,
                         const std::string& defaultValue) {
   std::string text;
-  if (!ReadWholeFile(path.c_str(), text))
+  if (!zt::ReadWholeFile(path.c_str(), text))
     return defaultValue;
   bool inSection = false;
   std::size_t pos = 0;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/File.h"
 #include "platform/TextTools.h"
 #include "resources/resource.h"
 
@@ -136,7 +137,7 @@ bool LoadToolPlan(const std::string& path, const ToolReadOptions& options, ToolP
     error = "not a plan file name (a week plan ends in .ZTW, a schedule plan in .ZTH)";
     return false;
   }
-  if (!ReadWholeFile(path.c_str(), plan.text)) {
+  if (!zt::ReadWholeFile(path.c_str(), plan.text)) {
     error = std::string("cannot read the file: ") + std::strerror(errno);
     return false;
   }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -135,7 +136,7 @@ TEST(PlatformFile, ReplaceMovesTheNewContentsOver) {
   WriteWhole(target.c_str(), "old plan");
   WriteWhole(source.c_str(), "new plan");
   int error = -1;
-  EXPECT_TRUE(zt::ReplaceFile(source.c_str(), target.c_str(), &error));
+  EXPECT_TRUE(zt::MoveFileOver(source.c_str(), target.c_str(), &error));
   EXPECT_EQ(ReadWhole(target.c_str()), "new plan");
   EXPECT_FALSE(zt::FileExists(source.c_str()));
 }
@@ -144,7 +145,7 @@ TEST(PlatformFile, FailedReplaceKeepsTheTarget) {
   ScratchFile target("keep");
   WriteWhole(target.c_str(), "old plan");
   int error = 0;
-  EXPECT_FALSE(zt::ReplaceFile("zt_missing_source.tmp", target.c_str(), &error));
+  EXPECT_FALSE(zt::MoveFileOver("zt_missing_source.tmp", target.c_str(), &error));
   EXPECT_EQ(error, 2);
   EXPECT_EQ(ReadWhole(target.c_str()), "old plan");
 }
@@ -161,10 +162,35 @@ TEST(PlatformFile, ReplaceWaitsForAnotherHandleOnTheTarget) {
     holder.Close();
   });
   int error = 0;
-  bool replaced = zt::ReplaceFile(source.c_str(), target.c_str(), &error);
+  bool replaced = zt::MoveFileOver(source.c_str(), target.c_str(), &error);
   reader.join();
   EXPECT_TRUE(replaced) << zt::ErrorText(error);
   EXPECT_EQ(ReadWhole(target.c_str()), "new plan");
+}
+
+TEST(PlatformFile, ReadWholeFileGivesEveryByte) {
+  ScratchFile file("whole");
+  std::string bytes("rem a\r\n0 , 00:00 - 00:00 , x;\r\n", 32);
+  bytes += std::string("\0tail", 5) + std::string(40000, 'z'); // past one chunk
+  WriteWhole(file.c_str(), bytes);
+  std::string text = "left over";
+  EXPECT_TRUE(zt::ReadWholeFile(file.c_str(), text));
+  EXPECT_EQ(text, bytes);
+  EXPECT_FALSE(zt::ReadWholeFile("zt_no_such_file.tmp", text));
+  EXPECT_TRUE(text.empty());
+}
+
+TEST(PlatformFile, MarkedReadOnlyOnlyForARegularFileWithoutWriteAccess) {
+  ScratchFile file("marked");
+  WriteWhole(file.c_str(), "plan");
+  EXPECT_FALSE(zt::FileMarkedReadOnly(file.c_str()));
+  std::filesystem::permissions(file.c_str(), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  EXPECT_TRUE(zt::FileMarkedReadOnly(file.c_str()));
+  std::filesystem::permissions(file.c_str(), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  EXPECT_FALSE(zt::FileMarkedReadOnly("zt_no_such_file.tmp"));
+  EXPECT_FALSE(zt::FileMarkedReadOnly("."));
 }
 
 } // namespace
