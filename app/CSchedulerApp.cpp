@@ -3,6 +3,7 @@
 
 #include "app/CSchedulerDlg.h"
 #include "app/PlanArgument.h"
+#include "app/ProgramBoxes.h"
 #include "app/SchedulerValues.h"
 #include "plan/PlanModel.h"
 #include "platform/TextTools.h"
@@ -19,7 +20,7 @@ CSchedulerApp::~CSchedulerApp() {
   }
 }
 
-void CSchedulerApp::LoadLanguage() {
+const char* CSchedulerApp::LoadLanguage() {
   static const struct {
     const char* value;
     const char* library;
@@ -29,11 +30,11 @@ void CSchedulerApp::LoadLanguage() {
     if (language != choice.value)
       continue;
     m_resourceDll = LoadLibraryA(choice.library);
-    if (m_resourceDll)
-      SetResourceModule(m_resourceDll);
-    else
-      ShowWarning(FormatText(IDS_RESOURCE_DLL_FAILED, choice.library), LoadText(IDS_ERROR_CAPTION));
+    if (!m_resourceDll)
+      return choice.library;
+    SetResourceModule(m_resourceDll);
   }
+  return nullptr;
 }
 
 bool CSchedulerApp::InitInstance() {
@@ -41,11 +42,15 @@ bool CSchedulerApp::InitInstance() {
   if (!plan.refusal)
     CopyText(commandArg, plan.commandArg);
   planMode = plan.planMode;
-  LoadLanguage();
+  // The captions follow the language; a library that fails is named under the built-in ones.
+  const char* missingLibrary = LoadLanguage();
+  SetUpProgramBoxes();
+  if (missingLibrary)
+    ShowWarning(FormatText(IDS_RESOURCE_DLL_FAILED, missingLibrary), errorCaption);
   Enable3dControls();
   // Refused after the language is chosen, so the message speaks the user's language.
   if (plan.refusal) {
-    ShowWarning(FormatText(plan.refusal, plan.commandArg), LoadText(IDS_ERROR_CAPTION));
+    ShowWarning(FormatText(plan.refusal, plan.commandArg), errorCaption);
     return false;
   }
   std::string title = LoadText(IDS_APP_TITLE);

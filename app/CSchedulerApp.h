@@ -16,5 +16,6 @@ public:
   HINSTANCE m_resourceDll = nullptr; // the loaded language library, or null
 
 private:
-  void LoadLanguage();
+  // Loads the language library the profile names; returns its name when it cannot be loaded.
+  const char* LoadLanguage();
 };

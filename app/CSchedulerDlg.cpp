@@ -50,8 +50,6 @@ BOOL CSchedulerDlg::OnInitDialog() {
     AppendMenuA(GetSystemMenu(m_hWnd, FALSE), MF_STRING, IDM_OVERVIEW, overview.c_str());
   SendMessageA(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
   SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
-  errorCaption = LoadText(IDS_ERROR_CAPTION);
-  confirmCaption = LoadText(IDS_CONFIRM_CAPTION);
   m_entryList.SetExtendedStyle(LVS_EX_FULLROWSELECT);
   ReadAlarmSettings();
   TakeStartPlans();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/PlanListValues.h"
+#include "app/SchedulerValues.h"
 #include "platform/File.h"
 #include "platform/TextTools.h"
 #include "resources/resource.h"
@@ -51,7 +52,7 @@ std::string Reason(const PlanWriteResult& result) {
 }
 
 void Warn(const std::string& text) {
-  ShowWarning(text, LoadText(IDS_ERROR_CAPTION));
+  ShowWarning(text, errorCaption);
 }
 
 } // namespace

@@ -2,12 +2,21 @@
 #include "toolkit/DataExchange.h"
 
 #include "platform/TextTools.h"
-#include "resources/resource.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/MessageBoxes.h"
 #include "toolkit/Text.h"
 
 #include <cstring>
+
+namespace {
+unsigned integerText = 0;
+unsigned integerCaption = 0;
+} // namespace
+
+void SetIntegerMessage(unsigned textId, unsigned captionId) {
+  integerText = textId;
+  integerCaption = captionId;
+}
 
 void DataExchange::ControlBinding(int id, Control& control) {
   if (!m_failed)
@@ -48,7 +57,8 @@ void DataExchange::Int(int id, int& value) {
     value = parsed;
     return;
   }
-  ShowWarning(LoadText(IDS_ENTER_INTEGER), LoadText(IDS_ERROR_CAPTION));
+  if (integerText != 0)
+    ShowWarning(LoadText(integerText), LoadText(integerCaption));
   Fail(field);
 }
 

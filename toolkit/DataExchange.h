@@ -46,6 +46,10 @@ private:
   bool m_failed = false;
 };
 
+// The warning of a field without an integer, as string-table ids of its text and caption: the
+// program hands in its own (the toolkit knows none of them); until then no box is shown.
+void SetIntegerMessage(unsigned textId, unsigned captionId);
+
 // Parses a decimal integer with optional sign and surrounding blanks; false for anything else,
 // including an empty text and a number outside the int range.
 bool ParseInteger(const std::string& text, int& value);

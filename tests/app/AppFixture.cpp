@@ -1,7 +1,9 @@
 // AppFixture.cpp - resetting and redirecting what the start-up and the main window read.
 #include "tests/app/AppFixture.h"
 
+#include "app/ProgramBoxes.h"
 #include "app/SchedulerValues.h"
+#include "lib/DatabaseErrors.h"
 #include "plan/PlanModel.h"
 #include "toolkit/Profile.h"
 #include "toolkit/ResourceModule.h"
@@ -10,6 +12,7 @@
 
 void AppFixture::SetUp() {
   ResetSchedulerValues();
+  SetUpProgramBoxes();
   ResetPlanModel();
   SetProfileDirectory(profiles.Path());
   inWork = std::make_unique<WorkingDirectory>(work.Path());
@@ -19,6 +22,7 @@ void AppFixture::TearDown() {
   inWork.reset();
   SetProfileDirectory("");
   SetResourceModule(nullptr);
+  SetDatabaseErrorReporter(nullptr);
 }
 
 void AppFixture::WriteProfile(const char* file, const char* section, const char* key,

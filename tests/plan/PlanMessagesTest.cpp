@@ -4,6 +4,7 @@
 
 #include "app/PlanListValues.h"
 #include "app/PlanMessages.h"
+#include "app/ProgramBoxes.h"
 #include "platform/TextTools.h"
 #include "toolkit/testing/ScriptedPresenter.h"
 #include "toolkit/testing/TempFolder.h"
@@ -17,6 +18,7 @@ protected:
   void SetUp() override {
     ResetPlanModel();
     ResetPlanListValues();
+    SetUpProgramBoxes();
     folder.Write("office.ztw", kPlan);
     CopyText(planPath, "office.ztw");
     weekPlanActive = 1;

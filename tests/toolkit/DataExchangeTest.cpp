@@ -162,6 +162,7 @@ TEST(DataExchange, FromWindowTakesWhatTheControlsShow) {
 }
 
 TEST(DataExchange, FieldWithoutIntegerShowsTheMessageFocusesItAndStopsTheExchange) {
+  SetIntegerMessage(IDS_TEST_INTEGER, IDS_TEST_ERROR);
   const char* bad[] = {"", "abc", "12a", "1 2", "- 5", "99999999999", "2147483648"};
   ExchangeDialog d;
   WhileOpen(d, [&](HWND w) {
@@ -192,6 +193,7 @@ TEST(DataExchange, FieldWithoutIntegerShowsTheMessageFocusesItAndStopsTheExchang
 }
 
 TEST(DataExchange, OkWithoutIntegerKeepsTheDialogOpen) {
+  SetIntegerMessage(IDS_TEST_INTEGER, IDS_TEST_ERROR);
   ScriptedPresenter boxes;
   ExchangeDialog d;
   DialogScript script;

@@ -3,7 +3,8 @@
 
 #include "resources/resource.h"
 
-// The toolkit shows IDS_ENTER_INTEGER under IDS_ERROR_CAPTION.
+// The integer message and its caption, handed to the toolkit as the program does; the ids are
+// the program's, so that its language libraries serve the language tests too.
 #define IDS_TEST_ERROR IDS_ERROR_CAPTION
 #define IDS_TEST_INTEGER IDS_ENTER_INTEGER
 #define IDS_TEST_TWO_LINES 200
