@@ -3,15 +3,29 @@
 # program needs: include/lib/ (the public headers, included as "lib/CNamedPipe.h" with
 # include/ on the include path), lib/ (the import library) and bin/ (the DLL).
 add_library(ztlib SHARED)
-target_link_libraries(ztlib PRIVATE ztclasses)
-foreach(dep ztdbf ztplatform)
-  if(TARGET ${dep})
-    target_link_libraries(ztlib PRIVATE ${dep})
-  endif()
-endforeach()
+target_link_libraries(ztlib PRIVATE ztclasses ztdbf ztplatform)
 set_target_properties(ztlib PROPERTIES PREFIX "" IMPORT_PREFIX "lib" IMPORT_SUFFIX ".dll.a")
 
-file(GLOB zt_public_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+set(zt_public_headers
+  ${CMAKE_CURRENT_SOURCE_DIR}/CCommPort.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/CCommandLine.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/CDBRelation.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/CDatabase.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/CDde.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/CDosFile.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/CFileStat.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/CLauncher.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/CLogFile.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/CModem.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/CNamedPipe.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/CPipeService.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/CProcess.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/CResStrings.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/CUserProfile.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/DatabaseErrors.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/Field4Info.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/ztapi.h
+)
 set(ZT_SDK_DIR ${CMAKE_BINARY_DIR}/sdk CACHE INTERNAL "the class library's SDK folder")
 add_custom_command(TARGET ztlib POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E make_directory ${ZT_SDK_DIR}/include/lib ${ZT_SDK_DIR}/lib
