@@ -13,6 +13,7 @@
 #include "plan/PlanReader.h"
 #include "plan/PlanWriter.h"
 #include "platform/TextTools.h"
+#include "tests/plan/EnglishTexts.h"
 
 namespace {
 
@@ -20,16 +21,6 @@ struct NullSink : PlanReadSink {
   void OnDefaultAction(const DefaultActionView&) override {}
   void OnEntry(int) override {}
 };
-
-const PlanTexts kTexts{"Do NOT launch alarm",
-                       "Wait until day",
-                       "DAY",
-                       "NIGHT",
-                       "Holiday",
-                       "No valid group defined",
-                       "No valid alarmkey defined",
-                       "(No valid alarmgroup !)",
-                       "(No valid alarmkey !)"};
 
 const char* Lookup(int n) {
   return n == 25 ? "Fire brigade" : n == 1234 ? "Boiler room" : nullptr;
@@ -66,7 +57,7 @@ void Load(PlanModel& model, const Choice& c, const std::string& text, ReadSettin
   if (model.planFamily > 0)
     ReadActionTagText(model, text);
   model.alarmPlan = model.planFamily == kFamilyAlarm ? 1 : 0;
-  settings.texts = &kTexts;
+  settings.texts = &EnglishTexts();
   settings.groups = Lookup;
   settings.keys = Lookup;
   settings.currentYear = 2031;
@@ -96,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReadSettings settings;
   Load(loaded, c, text, settings);
   if (!loaded.excess.Any()) {
-    std::string first = FormatPlan(loaded, kTexts);
+    std::string first = FormatPlan(loaded, EnglishTexts());
     for (std::size_t i = first.find('\n'); i != std::string::npos; i = first.find('\n', i + 1))
       if (i == 0 || first[i - 1] != '\r')
         Finding("a line break without CR", first);
@@ -109,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Finding("the written plan is read-only", first);
     if (ComparePlans(loaded, again, c.week))
       Finding("the written plan reads back differently", first);
-    if (FormatPlan(again, kTexts) != first)
+    if (FormatPlan(again, EnglishTexts()) != first)
       Finding("the second write differs from the first", first);
   }
 
@@ -118,6 +109,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CopyText(line, text.c_str());
   NullSink sink;
   ParsePlanLine(loaded, c.week, line, settings, sink);
-  FormatPlan(loaded, kTexts);
+  FormatPlan(loaded, EnglishTexts());
   return 0;
 }

@@ -1,7 +1,7 @@
 // AppFixture.h - start-up and main-window tests: fresh process-wide values, profile files in
 // a folder of the test's own, and a working directory of its own.
 #pragma once
-#include "toolkit/testing/TempFolder.h"
+#include "tests/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 

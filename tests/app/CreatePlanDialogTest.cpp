@@ -6,8 +6,8 @@
 #include "platform/TextTools.h"
 #include "resources/resource.h"
 #include "tests/app/AppFixture.h"
-#include "toolkit/testing/DialogScript.h"
-#include "toolkit/testing/ScriptedPresenter.h"
+#include "tests/testing/DialogScript.h"
+#include "tests/testing/ScriptedPresenter.h"
 
 #include <windows.h>
 

@@ -4,10 +4,10 @@
 #include "plan/PlanModel.h"
 #include "resources/resource.h"
 #include "tests/app/AppFixture.h"
+#include "tests/testing/DialogScript.h"
+#include "tests/testing/ScriptedPresenter.h"
 #include "toolkit/ListView.h"
 #include "toolkit/UpDown.h"
-#include "toolkit/testing/DialogScript.h"
-#include "toolkit/testing/ScriptedPresenter.h"
 
 #include <functional>
 

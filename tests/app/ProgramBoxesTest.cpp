@@ -4,7 +4,7 @@
 #include "app/SchedulerValues.h"
 #include "lib/CDatabase.h"
 #include "tests/app/AppFixture.h"
-#include "toolkit/testing/ScriptedPresenter.h"
+#include "tests/testing/ScriptedPresenter.h"
 
 #include <string>
 

@@ -10,8 +10,8 @@
 #include "editing/EditingState.h"
 #include "plan/PlanModel.h"
 #include "platform/TextTools.h"
+#include "tests/testing/DialogScript.h"
 #include "toolkit/ComboBox.h"
-#include "toolkit/testing/DialogScript.h"
 
 void EditingFixture::SetUp() {
   AppFixture::SetUp();

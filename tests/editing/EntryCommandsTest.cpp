@@ -16,8 +16,8 @@
 #include "platform/TextTools.h"
 #include "resources/resource.h"
 #include "tests/editing/EditingFixture.h"
-#include "toolkit/testing/DialogScript.h"
-#include "toolkit/testing/ScriptedPresenter.h"
+#include "tests/testing/DialogScript.h"
+#include "tests/testing/ScriptedPresenter.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "platform/TextTools.h"
 #include "resources/resource.h"
 #include "tests/editing/EditingFixture.h"
+#include "tests/testing/DialogScript.h"
+#include "tests/testing/ScriptedPresenter.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/ResourceModule.h"
 #include "toolkit/Text.h"
 #include "toolkit/UpDown.h"
-#include "toolkit/testing/DialogScript.h"
-#include "toolkit/testing/ScriptedPresenter.h"
 
 #include <ctime>
 #include <functional>

@@ -13,10 +13,10 @@
 #include "plan/PlanModel.h"
 #include "resources/resource.h"
 #include "tests/editing/EditingFixture.h"
+#include "tests/testing/DialogScript.h"
+#include "tests/testing/ScriptedPresenter.h"
 #include "toolkit/ResourceModule.h"
 #include "toolkit/UpDown.h"
-#include "toolkit/testing/DialogScript.h"
-#include "toolkit/testing/ScriptedPresenter.h"
 
 namespace {
 

@@ -7,19 +7,6 @@
 
 #include "platform/TextTools.h"
 
-const PlanTexts& EnglishTexts() {
-  static const PlanTexts texts{"Do NOT launch alarm",
-                               "Wait until day",
-                               "DAY",
-                               "NIGHT",
-                               "Holiday",
-                               "No valid group defined",
-                               "No valid alarmkey defined",
-                               "(No valid alarmgroup !)",
-                               "(No valid alarmkey !)"};
-  return texts;
-}
-
 static const char* Special(int number) {
   return number == 2 ? "Wait until day" : number == 1 ? "Do NOT launch alarm" : nullptr;
 }

@@ -9,8 +9,7 @@
 #include "plan/PlanModel.h"
 #include "plan/PlanReader.h"
 #include "plan/PlanTexts.h"
-
-const PlanTexts& EnglishTexts();
+#include "tests/plan/EnglishTexts.h"
 
 // Groups 7 "Night desk" and 25 "Fire brigade"; keys 1234 "Boiler room" and 10 "Entrance";
 // both closed by the special entries 2 and 1, as the main window's selectors are.

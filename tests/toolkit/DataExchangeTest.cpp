@@ -1,7 +1,7 @@
 // DataExchangeTest.cpp - each exchange kind both ways on a real dialog, and the integer message.
+#include "tests/testing/DialogScript.h"
+#include "tests/testing/ScriptedPresenter.h"
 #include "tests/toolkit/ExchangeDialog.h"
-#include "toolkit/testing/DialogScript.h"
-#include "toolkit/testing/ScriptedPresenter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // DialogTest.cpp - leaving a dialog (OK, Enter, Escape, close box), nested dialogs, layouts
 // from a language library, message boxes and the test script's own time-out.
+#include "tests/testing/DialogScript.h"
+#include "tests/testing/ScriptedPresenter.h"
 #include "tests/toolkit/ExchangeDialog.h"
 #include "toolkit/MessageBoxes.h"
 #include "toolkit/ResourceModule.h"
-#include "toolkit/testing/DialogScript.h"
-#include "toolkit/testing/ScriptedPresenter.h"
 
 #include <gtest/gtest.h>
 

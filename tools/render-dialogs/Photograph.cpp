@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
+#include "tests/testing/DialogScript.h"
 #include "toolkit/ResourceModule.h"
-#include "toolkit/testing/DialogScript.h"
 
 void Photograph(const char* name, Dialog& dialog) {
   DialogScript script(60000);

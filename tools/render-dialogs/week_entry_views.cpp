@@ -15,6 +15,7 @@
 #include "editing/EditingState.h"
 #include "plan/PlanModel.h"
 #include "resources/resource.h"
+#include "tests/testing/DialogScript.h"
 #include "toolkit/Dialog.h"
 #include "toolkit/Text.h"
 #include "tools/render-dialogs/Photograph.h"

@@ -5,8 +5,8 @@
 #include "resources/resource.h"
 #include "tests/app/AppFixture.h"
 #include "tests/directory/DirectoryTestSupport.h"
-#include "toolkit/testing/DialogScript.h"
-#include "toolkit/testing/ScriptedPresenter.h"
+#include "tests/testing/DialogScript.h"
+#include "tests/testing/ScriptedPresenter.h"
 #include "tools/make-demo-tables/DemoTables.h"
 
 #include <functional>

@@ -6,8 +6,8 @@
 #include "app/PlanMessages.h"
 #include "app/ProgramBoxes.h"
 #include "platform/TextTools.h"
-#include "toolkit/testing/ScriptedPresenter.h"
-#include "toolkit/testing/TempFolder.h"
+#include "tests/testing/ScriptedPresenter.h"
+#include "tests/testing/TempFolder.h"
 
 #include <filesystem>
 

@@ -1,5 +1,5 @@
 // ScriptedPresenter.cpp - recording and answering message boxes in tests.
-#include "toolkit/testing/ScriptedPresenter.h"
+#include "tests/testing/ScriptedPresenter.h"
 
 ScriptedPresenter::ScriptedPresenter() : m_previous(SetMessagePresenter(this)) {}
 

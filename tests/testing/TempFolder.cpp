@@ -1,5 +1,5 @@
 // TempFolder.cpp - test folders under the system's temporary folder.
-#include "toolkit/testing/TempFolder.h"
+#include "tests/testing/TempFolder.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // DialogScript.cpp - the timer-driven test script and helpers to find and press dialogs.
-#include "toolkit/testing/DialogScript.h"
+#include "tests/testing/DialogScript.h"
 
 #include "toolkit/Control.h"
 

@@ -1,6 +1,6 @@
 // CDatabaseTest.cpp - CDatabase's results, its boxes, the write tail and the calls that go
 // through the virtual table, on real table files.
-#include "TableTestSupport.h"
+#include "tests/dbf/TableTestSupport.h"
 
 #include "dbf/Table.h"
 #include "platform/File.h"

@@ -15,10 +15,10 @@
 #include "platform/TextTools.h"
 #include "resources/resource.h"
 #include "tests/app/AppFixture.h"
+#include "tests/testing/DialogScript.h"
+#include "tests/testing/ScriptedPresenter.h"
 #include "toolkit/ResourceModule.h"
 #include "toolkit/Text.h"
-#include "toolkit/testing/DialogScript.h"
-#include "toolkit/testing/ScriptedPresenter.h"
 
 namespace {
 

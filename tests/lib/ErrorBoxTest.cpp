@@ -1,6 +1,6 @@
 // ErrorBoxTest.cpp - the default reporter shows a real warning box: caption "Error", the
 // operation's name as text, owned by the active window (Windows build only).
-#include "TableTestSupport.h"
+#include "tests/dbf/TableTestSupport.h"
 
 #include <gtest/gtest.h>
 
