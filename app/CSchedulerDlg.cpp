@@ -3,6 +3,7 @@
 
 #include "app/CAboutDlg.h"
 #include "app/COverviewWnd.h"
+#include "app/ProgramBoxes.h"
 #include "app/SchedulerValues.h"
 #include "plan/PlanModel.h"
 #include "platform/TextTools.h"
@@ -50,6 +51,7 @@ BOOL CSchedulerDlg::OnInitDialog() {
     AppendMenuA(GetSystemMenu(m_hWnd, FALSE), MF_STRING, IDM_OVERVIEW, overview.c_str());
   SendMessageA(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
   SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+  LoadCaptions();
   m_entryList.SetExtendedStyle(LVS_EX_FULLROWSELECT);
   ReadAlarmSettings();
   TakeStartPlans();

@@ -17,9 +17,13 @@ void ReportDatabaseError(const char* text) {
 
 } // namespace
 
-void SetUpProgramBoxes() {
+void LoadCaptions() {
   errorCaption = LoadText(IDS_ERROR_CAPTION);
   confirmCaption = LoadText(IDS_CONFIRM_CAPTION);
+}
+
+void SetUpProgramBoxes() {
+  LoadCaptions();
   SetIntegerMessage(IDS_ENTER_INTEGER, IDS_ERROR_CAPTION);
   SetDatabaseErrorReporter(ReportDatabaseError);
 }

@@ -2,7 +2,10 @@
 // boxes of the toolkit and of the table layer on the toolkit's presenter.
 #pragma once
 
-// Loads errorCaption and confirmCaption from the string table in use, gives the toolkit its
-// integer message, and sends the table layer's error reports to the presenter. The start-up
-// calls it once the language is chosen.
+// Loads errorCaption and confirmCaption from the string table in use; every box of the program
+// takes its caption from them.
+void LoadCaptions();
+
+// LoadCaptions, the toolkit's integer message, and the table layer's error reports sent to the
+// presenter. The start-up calls it once the language is chosen.
 void SetUpProgramBoxes();
