@@ -1,7 +1,7 @@
 // Arguments.cpp - option parsing: "--name value" or "--name=value"; "--" ends the options.
 #include "ztplan/Arguments.h"
 
-bool Arguments::Parse(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs,
+bool Arguments::Parse(const std::vector<std::string>& args, const std::vector<OptionSpec>& known,
                       std::string& error) {
   m_options.clear();
   m_operands.clear();
@@ -18,16 +18,16 @@ bool Arguments::Parse(const std::vector<std::string>& args, const std::vector<Op
     }
     std::size_t equals = arg.find('=');
     std::string name = arg.substr(0, equals);
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& s : specs) {
+    const OptionSpec* option = nullptr;
+    for (const OptionSpec& s : known) {
       if (name == s.name)
-        spec = &s;
+        option = &s;
     }
-    if (spec == nullptr) {
+    if (option == nullptr) {
       error = "unknown option " + name;
       return false;
     }
-    if (!spec->takesValue) {
+    if (!option->takesValue) {
       if (equals != std::string::npos) {
         error = "option " + name + " takes no value";
         return false;

@@ -14,7 +14,7 @@ struct OptionSpec {
 class Arguments {
 public:
   // False, with a message naming the argument, for an unknown option or a missing value.
-  bool Parse(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs,
+  bool Parse(const std::vector<std::string>& args, const std::vector<OptionSpec>& known,
              std::string& error);
 
   bool Has(const std::string& option) const { return m_options.count(option) > 0; }

@@ -6,10 +6,10 @@
 #include "ztplan/ToolDirectories.h"
 
 bool ParseToolArguments(const char* command, const std::vector<std::string>& args,
-                        const std::vector<OptionSpec>& specs, Arguments& arguments,
+                        const std::vector<OptionSpec>& known, Arguments& arguments,
                         ToolReadOptions& options, std::ostream& err) {
   std::string error;
-  if (!arguments.Parse(args, specs, error)) {
+  if (!arguments.Parse(args, known, error)) {
     err << "ztplan " << command << ": " << error << "; ztplan " << command << " --help\n";
     return false;
   }

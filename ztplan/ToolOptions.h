@@ -16,7 +16,7 @@ constexpr OptionSpec kIniFolderOption = {"--ini-folder", true};
 // Parses args with the given options; --lang sets the language of options. False after
 // printing a message naming the command.
 bool ParseToolArguments(const char* command, const std::vector<std::string>& args,
-                        const std::vector<OptionSpec>& specs, Arguments& arguments,
+                        const std::vector<OptionSpec>& known, Arguments& arguments,
                         ToolReadOptions& options, std::ostream& err);
 
 ToolReadOptions ToolOptionsFor(Language language);

@@ -421,7 +421,6 @@ TEST_F(WeekDialog, SaveAndCloseAddsInWeekdayAndTimeOrder) {
 }
 
 TEST_F(WeekDialog, WeekdaysAreTheLanguagesOwn) {
-#ifdef ZT_SCHED_DT_DLL
   HMODULE german = LoadLibraryA(ZT_SCHED_DT_DLL);
   ASSERT_NE(nullptr, german);
   SetResourceModule(german);
@@ -438,9 +437,6 @@ TEST_F(WeekDialog, WeekdaysAreTheLanguagesOwn) {
   SetResourceModule(nullptr);
   FreeLibrary(german);
   EXPECT_EQ((Rows{"2 07:00-08:00 Hallo"}), WeekItems());
-#else
-  GTEST_SKIP() << "no German library in this build";
-#endif
 }
 
 TEST_F(WeekDialog, MailboxNumberIsStoredAsTypedAndANonNumberIsRefused) {
