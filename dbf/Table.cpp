@@ -341,11 +341,22 @@ void RefreshCount(Table* table) {
       WholeRecords(table->layout, ReadLe32(count), static_cast<std::uint64_t>(size));
 }
 
+namespace {
+// False when the file has been cut short of the record since the count was read: another
+// handle packed the table. The records read ahead would still show it.
+bool InFile(Table* table, std::uint32_t record) {
+  const std::int64_t size = table->file.Size();
+  return size < 0 ||
+         static_cast<std::uint64_t>(size) >=
+             table->layout.headerLength + std::uint64_t(record) * table->layout.recordLength;
+}
+} // namespace
+
 int GoTo(Table* table, std::uint32_t record) {
   if (table == nullptr)
     return 1;
-  if (record == 0 || record > table->layout.recordCount) {
-    RefreshCount(table); // another process may have appended it
+  if (record == 0 || record > table->layout.recordCount || !InFile(table, record)) {
+    RefreshCount(table); // another handle may have appended it, or cut it away
     if (record == 0 || record > table->layout.recordCount)
       return 1;
   }

@@ -64,9 +64,11 @@ void WriteRecord(Table* table) {
                 table->record.data(), length);
 }
 
-void WriteHeader(Table* table) {
-  if (!table->headerDirty)
-    return;
+namespace {
+// The date of the last change and, from the handle that changed it under the lock (appending,
+// packing), the record count. Any other write leaves the count alone: this handle's copy may
+// be older than what another one appended since.
+void WriteHeaderBytes(Table* table, bool withCount) {
   table->headerDirty = false;
   unsigned char bytes[7];
   std::time_t now = std::time(nullptr);
@@ -75,11 +77,18 @@ void WriteHeader(Table* table) {
   bytes[1] = static_cast<unsigned char>(today ? today->tm_mon + 1 : 1);
   bytes[2] = static_cast<unsigned char>(today ? today->tm_mday : 1);
   WriteLe32(bytes + 3, table->layout.recordCount);
-  if (table->file.WriteAt(1, bytes, sizeof bytes) != static_cast<std::int64_t>(sizeof bytes)) {
+  const std::size_t length = withCount ? sizeof bytes : 3;
+  if (table->file.WriteAt(1, bytes, length) != static_cast<std::int64_t>(length)) {
     table->failed = true;
     return;
   }
   table->unsynced = true;
+}
+} // namespace
+
+void WriteHeader(Table* table) {
+  if (table->headerDirty)
+    WriteHeaderBytes(table, false);
 }
 
 void AssignText(Field* field, const char* text) {
@@ -147,8 +156,7 @@ int AppendRecord(Table* table) {
                 static_cast<std::int64_t>(bytes.size());
   if (ok) {
     table->layout.recordCount = number;
-    table->headerDirty = true;
-    WriteHeader(table);
+    WriteHeaderBytes(table, true);
     table->unsynced = true;
     table->current = number;
     std::memcpy(table->record.data(), bytes.data(), table->layout.recordLength);
@@ -204,8 +212,7 @@ void PackTable(Table* table) {
     const std::uint64_t end = RecordOffset(table, kept + 1);
     ok = table->file.Truncate(end) && table->file.WriteAt(end, &kFileEnd, 1) == 1;
     table->layout.recordCount = kept;
-    table->headerDirty = true;
-    WriteHeader(table);
+    WriteHeaderBytes(table, true);
     table->unsynced = true;
   }
   if (!ok)
