@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -55,13 +56,17 @@ void RewriteCurrent(CDatabase& table) {
 }
 
 // The table holds exactly counts[who] records of each writer, each whole and in the order the
-// writer appended them, and its header counts every record there is.
-void ExpectAllWhole(const ScratchPath& path, const std::map<char, long>& counts) {
+// writer appended them, and its header counts every record there is. Returns how often the
+// writer changes from one record to the next.
+int ExpectAllWhole(const ScratchPath& path, const std::map<char, long>& counts) {
   long total = 0;
   for (const auto& writer : counts)
     total += writer.second;
   const std::string bytes = ReadBytes(path.str());
-  ASSERT_GE(bytes.size(), 32u);
+  if (bytes.size() < 32) {
+    ADD_FAILURE() << "the header is gone";
+    return 0;
+  }
   const std::uint32_t headerCount = Le(bytes, 4, 4), headerLength = Le(bytes, 8, 2),
                       recordLength = Le(bytes, 10, 2);
   EXPECT_EQ(headerCount, static_cast<std::uint32_t>(total));
@@ -69,9 +74,14 @@ void ExpectAllWhole(const ScratchPath& path, const std::map<char, long>& counts)
   EXPECT_EQ(bytes.size(), headerLength + std::size_t(headerCount) * recordLength + 1);
 
   CDatabase table;
-  ASSERT_EQ(table.Open(path.c_str()), 1);
-  ASSERT_EQ(table.RecCount(), static_cast<unsigned>(total));
+  if (!table.Open(path.c_str())) {
+    ADD_FAILURE() << "the table does not open";
+    return 0;
+  }
+  EXPECT_EQ(table.RecCount(), static_cast<unsigned>(total));
   std::map<char, long> next;
+  int changes = 0;
+  char previous = '\0';
   for (unsigned r = 1; r <= table.RecCount(); ++r) {
     table.Go(r);
     char who[2] = "", text[121] = "";
@@ -79,12 +89,15 @@ void ExpectAllWhole(const ScratchPath& path, const std::map<char, long>& counts)
     table.ReadText("WHO", who);
     table.Read("NUM", &num);
     table.ReadText("TEXT", text);
-    ASSERT_EQ(counts.count(who[0]), 1u) << "record " << r << " of no writer";
+    EXPECT_EQ(counts.count(who[0]), 1u) << "record " << r << " of no writer";
+    changes += previous != '\0' && who[0] != previous ? 1 : 0;
+    previous = who[0];
     EXPECT_EQ(num, ++next[who[0]]) << "record " << r << " of writer " << who;
     EXPECT_EQ(std::string(text), writers::RecordText(who[0], num)) << "record " << r;
   }
   EXPECT_EQ(next, counts);
   table.Close();
+  return changes;
 }
 
 TEST(DbfSeveralWriters, TwoHandlesOfOneProcessAppendInTurn) {
@@ -127,12 +140,16 @@ TEST(DbfSeveralWriters, TwoProcessesAppendAtTheSameTime) {
   // Its first record says it is writing; from then on both append.
   char line[32];
   ASSERT_NE(std::fgets(line, sizeof line, other), nullptr);
+  unsigned mine = 0; // this writer's record before its newest
   for (long n = 1; n <= count; ++n) {
     AppendAs(table, 'A', n);
+    const unsigned newest = table.RecNo();
+    // Its own earlier record only: saving one of the other's would race with its filling in.
     if (n % 10 == 0) {
-      table.Go(table.RecNo() > 1 ? table.RecNo() - 1 : 1);
+      table.Go(mine);
       RewriteCurrent(table);
     }
+    mine = newest;
   }
   long reported = 1;
   while (std::fgets(line, sizeof line, other) != nullptr)
@@ -140,7 +157,8 @@ TEST(DbfSeveralWriters, TwoProcessesAppendAtTheSameTime) {
   EXPECT_EQ(pclose(other), 0);
   EXPECT_EQ(reported, count);
   table.Close();
-  ExpectAllWhole(path, {{'A', count}, {'B', count}});
+  const int changes = ExpectAllWhole(path, {{'A', count}, {'B', count}});
+  std::cout << "the two writers' records alternate " << changes << " times\n";
 }
 
 TEST(DbfSeveralWriters, GoToARecordTheOtherHandleCutAwayFailsAndStays) {
