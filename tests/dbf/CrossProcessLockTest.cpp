@@ -10,17 +10,10 @@
 #include <cstdio>
 #include <thread>
 
-#if defined(_WIN32)
-#define popen _popen
-#define pclose _pclose
-const char* const kHolder = "dbf_lock_holder.exe";
-#else
-const char* const kHolder = "./dbf_lock_holder";
-#endif
-
 namespace {
 
 using testsupport::BoxRecorder;
+using testsupport::HelperProgram;
 using testsupport::ScratchPath;
 
 TEST(DbfCrossProcessLock, AnotherProcessesLockKeepsWritesOutUntilReleased) {
@@ -32,7 +25,8 @@ TEST(DbfCrossProcessLock, AnotherProcessesLockKeepsWritesOutUntilReleased) {
   ASSERT_EQ(table.Append(), 1);
   ASSERT_EQ(table.Replace("NAME", "before"), 1);
 
-  const std::string command = std::string(kHolder) + " " + path.str() + " " + ready.str();
+  const std::string command =
+      HelperProgram("dbf_lock_holder") + " " + path.str() + " " + ready.str();
   FILE* holder = popen(command.c_str(), "w");
   ASSERT_NE(holder, nullptr);
   // The holder says it has the lock by creating its ready file.

@@ -18,17 +18,10 @@
 
 namespace {
 
+using testsupport::HelperProgram;
+using testsupport::LittleEndian;
 using testsupport::ReadBytes;
 using testsupport::ScratchPath;
-
-const char* const kWriter = "./dbf_table_writer";
-
-std::uint32_t Le(const std::string& bytes, std::size_t at, int width) {
-  std::uint32_t value = 0;
-  for (int i = width - 1; i >= 0; --i)
-    value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-  return value;
-}
 
 struct Seen {
   unsigned count;   // records the header counts
@@ -45,8 +38,8 @@ Seen CheckTable(const ScratchPath& path, const char* when, const std::set<unsign
     ADD_FAILURE() << when << ": the header is gone";
     return seen;
   }
-  const std::uint32_t count = Le(bytes, 4, 4), headerLength = Le(bytes, 8, 2),
-                      recordLength = Le(bytes, 10, 2);
+  const std::uint32_t count = LittleEndian(bytes, 4, 4), headerLength = LittleEndian(bytes, 8, 2),
+                      recordLength = LittleEndian(bytes, 10, 2);
   seen.count = count;
   EXPECT_GE(bytes.size(), headerLength + std::size_t(count) * recordLength)
       << when << ": the header counts " << count << " records, the file holds fewer";
@@ -98,7 +91,7 @@ TEST(KilledTableWriter, HeaderNeverCountsARecordThatIsNotWhole) {
   for (int kill = 0; kill < kills; ++kill) {
     const std::string who(1, static_cast<char>('A' + kill % 26));
     killtest::Child writer;
-    ASSERT_TRUE(writer.Start({kWriter, path.str(), who, "0"}));
+    ASSERT_TRUE(writer.Start({HelperProgram("dbf_table_writer"), path.str(), who, "0"}));
     ASSERT_TRUE(writer.WaitForReports(std::uniform_int_distribution<long>(0, 3)(random)));
     std::this_thread::sleep_for(
         std::chrono::microseconds(std::uniform_int_distribution<int>(0, 2000)(random)));
@@ -120,7 +113,7 @@ TEST(KilledTableWriter, HeaderNeverCountsARecordThatIsNotWhole) {
 
   // The next writer, let finish, appends after what is there.
   killtest::Child last;
-  ASSERT_TRUE(last.Start({kWriter, path.str(), "Z", "5"}));
+  ASSERT_TRUE(last.Start({HelperProgram("dbf_table_writer"), path.str(), "Z", "5"}));
   EXPECT_EQ(last.Finish(), 0);
   EXPECT_EQ(CheckTable(path, "after the last writer", abandoned).count, before + 5);
 }

@@ -13,26 +13,13 @@
 #include <string>
 #include <vector>
 
-#if defined(_WIN32)
-#define popen _popen
-#define pclose _pclose
-const char* const kWriter = "dbf_table_writer.exe";
-#else
-const char* const kWriter = "./dbf_table_writer";
-#endif
-
 namespace {
 
 using testsupport::BoxRecorder;
+using testsupport::HelperProgram;
+using testsupport::LittleEndian;
 using testsupport::ReadBytes;
 using testsupport::ScratchPath;
-
-std::uint32_t Le(const std::string& bytes, std::size_t at, int width) {
-  std::uint32_t value = 0;
-  for (int i = width - 1; i >= 0; --i)
-    value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-  return value;
-}
 
 // Appends writer who's n-th record through table; every step must succeed without a box.
 void AppendAs(CDatabase& table, char who, long n) {
@@ -67,8 +54,9 @@ int ExpectAllWhole(const ScratchPath& path, const std::map<char, long>& counts) 
     ADD_FAILURE() << "the header is gone";
     return 0;
   }
-  const std::uint32_t headerCount = Le(bytes, 4, 4), headerLength = Le(bytes, 8, 2),
-                      recordLength = Le(bytes, 10, 2);
+  const std::uint32_t headerCount = LittleEndian(bytes, 4, 4),
+                      headerLength = LittleEndian(bytes, 8, 2),
+                      recordLength = LittleEndian(bytes, 10, 2);
   EXPECT_EQ(headerCount, static_cast<std::uint32_t>(total));
   // The records and the end mark, nothing past them that the count leaves out.
   EXPECT_EQ(bytes.size(), headerLength + std::size_t(headerCount) * recordLength + 1);
@@ -134,7 +122,7 @@ TEST(DbfSeveralWriters, TwoProcessesAppendAtTheSameTime) {
   ASSERT_EQ(table.Create(path.c_str(), writers::Fields()), 1);
   const long count = 150;
   const std::string command =
-      std::string(kWriter) + " " + path.str() + " B " + std::to_string(count);
+      HelperProgram("dbf_table_writer") + " " + path.str() + " B " + std::to_string(count);
   FILE* other = popen(command.c_str(), "r");
   ASSERT_NE(other, nullptr);
   // Its first record says it is writing; from then on both append.

@@ -5,13 +5,36 @@
 #include "lib/CDatabase.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#if defined(_WIN32)
+#define popen _popen
+#define pclose _pclose
+#endif
+
 namespace testsupport {
+
+// The command that starts a helper program built beside the tests, from the tests' folder.
+inline std::string HelperProgram(const std::string& name) {
+#if defined(_WIN32)
+  return name + ".exe";
+#else
+  return "./" + name;
+#endif
+}
+
+// The little-endian number of `width` bytes at `at` in a table's bytes.
+inline std::uint32_t LittleEndian(const std::string& bytes, std::size_t at, int width) {
+  std::uint32_t value = 0;
+  for (int i = width - 1; i >= 0; --i)
+    value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
 
 // A file name unique to this process and moment, removed at the end of the test.
 class ScratchPath {
