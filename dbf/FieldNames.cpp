@@ -71,6 +71,11 @@ void FieldNames::Build(const std::vector<const char*>& names) {
   }
 }
 
+bool FieldNames::SameName(const char* a, const char* b) {
+  Key key;
+  return MakeKey(a, &key) && Matches(key, b);
+}
+
 int FieldNames::Find(const char* name) const {
   if (m_next < m_keys.size() && m_first[m_next] && Matches(m_keys[m_next], name))
     return static_cast<int>(++m_next);

@@ -15,6 +15,8 @@ public:
   void Build(const std::vector<const char*>& names);
   // 1-based field number, or 0 when no field has that name.
   int Find(const char* name) const;
+  // Whether two texts name the same field, letter case ignored.
+  static bool SameName(const char* a, const char* b);
 
 private:
   struct Key {

@@ -2,6 +2,7 @@
 #include "dbf/Header.h"
 
 #include <cstring>
+#include <ctime>
 
 namespace zt {
 namespace dbf {
@@ -88,6 +89,15 @@ bool KindOf(char type, std::uint32_t storedWidth, bool visualFoxPro, FieldKind* 
 
 } // namespace
 
+std::uint32_t ReadLe16(const unsigned char* p) {
+  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8;
+}
+
+void WriteLe16(unsigned char* p, std::uint32_t value) {
+  p[0] = static_cast<unsigned char>(value);
+  p[1] = static_cast<unsigned char>(value >> 8);
+}
+
 std::uint32_t ReadLe32(const unsigned char* p) {
   return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
@@ -98,8 +108,16 @@ void WriteLe32(unsigned char* p, std::uint32_t value) {
     p[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
+void WriteToday(unsigned char* date) {
+  std::time_t now = std::time(nullptr);
+  const std::tm* today = std::localtime(&now);
+  date[0] = static_cast<unsigned char>(today ? today->tm_year : 0);
+  date[1] = static_cast<unsigned char>(today ? today->tm_mon + 1 : 1);
+  date[2] = static_cast<unsigned char>(today ? today->tm_mday : 1);
+}
+
 std::uint32_t StoredHeaderLength(const unsigned char* prolog) {
-  return static_cast<std::uint32_t>(prolog[8]) | static_cast<std::uint32_t>(prolog[9]) << 8;
+  return ReadLe16(prolog + kPrologHeaderLength);
 }
 
 std::uint32_t WholeRecords(const Layout& layout, std::uint32_t claimed, std::uint64_t fileSize) {
@@ -119,9 +137,8 @@ Failure ParseHeader(const unsigned char* header, std::size_t length, std::uint64
   if (failure != Failure::None)
     return failure;
   result.headerLength = StoredHeaderLength(header);
-  result.recordLength =
-      static_cast<std::uint32_t>(header[10]) | static_cast<std::uint32_t>(header[11]) << 8;
-  result.codepage = header[29];
+  result.recordLength = ReadLe16(header + kPrologRecordLength);
+  result.codepage = header[kPrologCodepage];
   const bool vfp = IsVisualFoxPro(result.version);
   if (result.headerLength < kPrologSize + 1 || result.headerLength > fileSize ||
       result.headerLength > length)
@@ -139,10 +156,10 @@ Failure ParseHeader(const unsigned char* header, std::size_t length, std::uint64
     const unsigned char* d = header + pos;
     FieldLayout field;
     std::memset(&field, 0, sizeof field);
-    std::memcpy(field.name, d, 11);
-    field.type = static_cast<char>(d[11]);
-    field.storedWidth = d[16];
-    field.decimals = d[17];
+    std::memcpy(field.name, d, kDescriptorNameBytes);
+    field.type = static_cast<char>(d[kDescriptorType]);
+    field.storedWidth = d[kDescriptorWidth];
+    field.decimals = d[kDescriptorDecimals];
     field.offset = offset;
     if (!KindOf(field.type, field.storedWidth, vfp, &field.kind, &field.width))
       return Failure::BadField;
@@ -152,7 +169,7 @@ Failure ParseHeader(const unsigned char* header, std::size_t length, std::uint64
     result.fields.push_back(field);
     pos += kDescriptorSize;
   }
-  result.recordCount = WholeRecords(result, ReadLe32(header + 4), fileSize);
+  result.recordCount = WholeRecords(result, ReadLe32(header + kPrologCount), fileSize);
   *layout = std::move(result);
   return Failure::None;
 }

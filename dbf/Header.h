@@ -15,6 +15,17 @@ namespace dbf {
 const std::size_t kPrologSize = 32;     // fixed part of every header
 const std::size_t kDescriptorSize = 32; // one field descriptor
 const std::size_t kBacklinkSize = 263;  // Visual FoxPro's database container path
+// Where the prolog keeps its values.
+const std::size_t kPrologDate = 1;          // three bytes: years since 1900, month, day
+const std::size_t kPrologCount = 4;         // records, 32 bits
+const std::size_t kPrologHeaderLength = 8;  // 16 bits
+const std::size_t kPrologRecordLength = 10; // 16 bits
+const std::size_t kPrologCodepage = 29;
+// Where a field descriptor keeps its values; its name comes first, zero-padded.
+const std::size_t kDescriptorNameBytes = 11;
+const std::size_t kDescriptorType = 11;
+const std::size_t kDescriptorWidth = 16; // bytes in the record
+const std::size_t kDescriptorDecimals = 17;
 const unsigned char kHeaderEnd = 0x0D;
 const unsigned char kFileEnd = 0x1A;
 
@@ -38,8 +49,12 @@ Failure ParseHeader(const unsigned char* header, std::size_t length, std::uint64
 // Whole records that fit between the header and the end of the file, at most claimed.
 std::uint32_t WholeRecords(const Layout& layout, std::uint32_t claimed, std::uint64_t fileSize);
 
+std::uint32_t ReadLe16(const unsigned char* p);
+void WriteLe16(unsigned char* p, std::uint32_t value);
 std::uint32_t ReadLe32(const unsigned char* p);
 void WriteLe32(unsigned char* p, std::uint32_t value);
+// Today's date as the prolog holds it, into three bytes (kPrologDate).
+void WriteToday(unsigned char* date);
 
 } // namespace dbf
 } // namespace zt

@@ -1,4 +1,5 @@
-// Locking.cpp - byte-range locks between processes that share a table.
+// Locking.cpp - byte-range locks between processes that share a table, and the table user's
+// LockTable and UnlockTable on top of them.
 //
 // The scheme: locks lie in an area past any real table's data, starting at 1 GiB, so that
 // no lock ever covers bytes another process needs to read (Windows enforces locks on reads).
@@ -82,6 +83,27 @@ void ReleaseLocks(Table* table) {
     UnlockRange(table, kLockBase, kLockSpan);
     table->tableLocked = false;
   }
+}
+
+int LockTable(Table* table) {
+  if (table == nullptr)
+    return 1;
+  WriteRecord(table);
+  if (!LockWholeTable(table))
+    return 1;
+  RefreshCount(table);
+  DropWindow(table);
+  if (table->current != 0 && !LoadRecord(table, table->current))
+    table->current = 0;
+  return 0;
+}
+
+void UnlockTable(Table* table) {
+  if (table == nullptr)
+    return;
+  WriteRecord(table);
+  WriteHeader(table);
+  ReleaseLocks(table);
 }
 
 } // namespace dbf

@@ -1,11 +1,11 @@
-// Table.cpp - opening, creating and closing tables, their fields, moving between records and
-// reading values.
+// Table.cpp - opening and closing tables, their fields, moving between records and reading
+// values.
 #include "dbf/TableData.h"
 
 #include "dbf/FieldValue.h"
+#include "platform/TextTools.h"
 
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <new>
 
@@ -15,58 +15,6 @@ namespace dbf {
 namespace {
 
 const std::size_t kWindowBytes = 64 * 1024;
-
-char Upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool SameName(const char* a, const char* b) {
-  for (; *a && Upper(*a) == Upper(*b); ++a, ++b) {
-  }
-  return *a == '\0' && *b == '\0';
-}
-
-void SetFailure(Context* context, Failure failure, int systemError = 0) {
-  ContextValue(context, kLastFailure) = static_cast<std::uint32_t>(failure);
-  ContextValue(context, kLastSystemError) = static_cast<std::uint32_t>(systemError);
-}
-
-// Field names end at the first terminator; blanks some writers pad them with are dropped.
-void TidyName(char* name) {
-  std::size_t n = std::strlen(name);
-  while (n > 0 && name[n - 1] == ' ')
-    name[--n] = '\0';
-}
-
-// Sets up everything after the header has been accepted; the first record becomes current.
-Failure Prepare(Table* table) {
-  Layout& layout = table->layout;
-  table->fields.resize(layout.fields.size());
-  std::vector<const char*> names;
-  for (std::size_t i = 0; i < layout.fields.size(); ++i) {
-    Field& field = table->fields[i];
-    field.table = table;
-    field.layout = layout.fields[i];
-    TidyName(field.layout.name);
-    names.push_back(field.layout.name);
-  }
-  table->names.Build(names);
-  table->record.assign(layout.recordLength, ' ');
-  MakeBlank(table, table->record.data());
-  table->view = table->record.data();
-  table->selectedOrder = &table->naturalOrder;
-  if (ContextValue(table->context, kExclusive) != 0) {
-    table->exclusive = true;
-    if (!LockWholeTable(table))
-      return Failure::InUse;
-  }
-  if (layout.recordCount > 0) {
-    if (!LoadRecord(table, 1))
-      return Failure::System;
-    table->current = 1;
-  }
-  return Failure::None;
-}
 
 Failure ReadHeader(Table* table) {
   std::int64_t size = table->file.Size();
@@ -88,91 +36,44 @@ Failure ReadHeader(Table* table) {
                      &table->layout);
 }
 
-bool ValidName(const char* name) {
-  std::size_t n = name ? std::strlen(name) : 0;
-  if (n == 0 || n > 10)
-    return false;
-  for (std::size_t i = 0; i < n; ++i)
-    if (name[i] == ' ' || static_cast<unsigned char>(name[i]) < 0x21)
-      return false;
-  return true;
+} // namespace
+
+void SetFailure(Context* context, Failure failure, int systemError) {
+  ContextValue(context, kLastFailure) = static_cast<std::uint32_t>(failure);
+  ContextValue(context, kLastSystemError) = static_cast<std::uint32_t>(systemError);
 }
 
-// The descriptor bytes of one field to create, or false when the definition is invalid.
-bool Describe(const FIELD4INFO& info, unsigned char* d, std::uint32_t* width) {
-  if (!ValidName(info.name))
-    return false;
-  unsigned w = info.width, dec = 0;
-  switch (info.type) {
-  case 'C':
-    if (w < 1 || w > 254)
-      return false;
-    break;
-  case 'N':
-  case 'F':
-    dec = info.decimals;
-    if (w < 1 || w > 20 || (dec > 0 && dec + 2 > w))
-      return false;
-    break;
-  case 'D':
-    w = 8;
-    break;
-  case 'L':
-    w = 1;
-    break;
-  case 'M':
-    w = 10;
-    break;
-  default:
-    return false;
+Failure PrepareTable(Table* table) {
+  Layout& layout = table->layout;
+  table->fields.resize(layout.fields.size());
+  std::vector<const char*> names;
+  for (std::size_t i = 0; i < layout.fields.size(); ++i) {
+    Field& field = table->fields[i];
+    field.table = table;
+    field.layout = layout.fields[i];
+    // Field names end at the first terminator; blanks some writers pad them with are dropped.
+    StripTrailingBlanks(field.layout.name);
+    names.push_back(field.layout.name);
   }
-  std::memset(d, 0, kDescriptorSize);
-  std::memcpy(d, info.name, std::strlen(info.name));
-  d[11] = static_cast<unsigned char>(info.type);
-  d[16] = static_cast<unsigned char>(w);
-  d[17] = static_cast<unsigned char>(dec);
-  *width = w;
-  return true;
-}
-
-// The header of a new, empty dBASE III table followed by its end mark.
-bool BuildEmptyTable(const FIELD4INFO* fields, std::vector<unsigned char>* bytes) {
-  std::size_t count = 0;
-  while (fields[count].name != nullptr)
-    ++count;
-  const std::size_t headerLength = kPrologSize + count * kDescriptorSize + 1;
-  if (headerLength > 0xFFFF)
-    return false;
-  bytes->assign(headerLength + 1, 0);
-  unsigned char* h = bytes->data();
-  std::uint32_t recordLength = 1;
-  for (std::size_t i = 0; i < count; ++i) {
-    for (std::size_t j = 0; j < i; ++j)
-      if (SameName(fields[i].name, fields[j].name))
-        return false;
-    std::uint32_t width = 0;
-    if (!Describe(fields[i], h + kPrologSize + i * kDescriptorSize, &width))
-      return false;
-    recordLength += width;
+  table->names.Build(names);
+  table->record.assign(layout.recordLength, ' ');
+  MakeBlank(table, table->record.data());
+  table->view = table->record.data();
+  table->selectedOrder = &table->naturalOrder;
+  if (ContextValue(table->context, kExclusive) != 0) {
+    table->exclusive = true;
+    if (!LockWholeTable(table))
+      return Failure::InUse;
   }
-  if (recordLength > 0xFFFF)
-    return false;
-  h[0] = 0x03;
-  std::time_t now = std::time(nullptr);
-  const std::tm* today = std::localtime(&now);
-  h[1] = static_cast<unsigned char>(today ? today->tm_year : 0);
-  h[2] = static_cast<unsigned char>(today ? today->tm_mon + 1 : 1);
-  h[3] = static_cast<unsigned char>(today ? today->tm_mday : 1);
-  h[8] = static_cast<unsigned char>(headerLength);
-  h[9] = static_cast<unsigned char>(headerLength >> 8);
-  h[10] = static_cast<unsigned char>(recordLength);
-  h[11] = static_cast<unsigned char>(recordLength >> 8);
-  h[headerLength - 1] = kHeaderEnd;
-  h[headerLength] = kFileEnd;
-  return true;
+  if (layout.recordCount > 0) {
+    if (!LoadRecord(table, 1))
+      return Failure::System;
+    table->current = 1;
+  }
+  return Failure::None;
 }
 
-Table* Finish(Context* context, std::unique_ptr<Table> table, Failure failure) {
+Table* FinishOpening(Context* context, std::unique_ptr<Table> table, Failure failure) {
   if (failure != Failure::None) {
     SetFailure(context, failure, failure == Failure::System ? table->file.LastError() : 0);
     return nullptr;
@@ -180,8 +81,6 @@ Table* Finish(Context* context, std::unique_ptr<Table> table, Failure failure) {
   SetFailure(context, Failure::None);
   return table.release();
 }
-
-} // namespace
 
 void MakeBlank(const Table* table, unsigned char* record) {
   std::memset(record + 1, ' ', table->layout.recordLength - 1);
@@ -207,41 +106,11 @@ Table* OpenTable(Context* context, const char* path) try {
   table->writable =
       ContextValue(context, kReadOnly) == 0 && table->file.Open(path, File::Mode::ReadWrite);
   if (!table->writable && !table->file.Open(path, File::Mode::Read))
-    return Finish(context, std::move(table), Failure::System);
+    return FinishOpening(context, std::move(table), Failure::System);
   Failure failure = ReadHeader(table.get());
   if (failure == Failure::None)
-    failure = Prepare(table.get());
-  return Finish(context, std::move(table), failure);
-} catch (const std::bad_alloc&) {
-  SetFailure(context, Failure::OutOfMemory);
-  return nullptr;
-}
-
-Table* CreateTable(Context* context, const char* path, const FIELD4INFO* fields,
-                   const void* reserved) try {
-  std::vector<unsigned char> bytes;
-  if (fields == nullptr || reserved != nullptr || !BuildEmptyTable(fields, &bytes)) {
-    SetFailure(context, Failure::BadDefinition);
-    return nullptr;
-  }
-  std::unique_ptr<Table> table(new Table);
-  table->context = context;
-  if (!table->file.Create(path))
-    return Finish(context, std::move(table), Failure::System);
-  table->writable = true;
-  if (table->file.WriteAt(0, bytes.data(), bytes.size()) !=
-      static_cast<std::int64_t>(bytes.size())) {
-    int error = table->file.LastError();
-    table->file.Close();
-    RemoveFile(path);
-    SetFailure(context, Failure::System, error);
-    return nullptr;
-  }
-  table->unsynced = true;
-  Failure failure = ParseHeader(bytes.data(), bytes.size(), bytes.size(), &table->layout);
-  if (failure == Failure::None)
-    failure = Prepare(table.get());
-  return Finish(context, std::move(table), failure);
+    failure = PrepareTable(table.get());
+  return FinishOpening(context, std::move(table), failure);
 } catch (const std::bad_alloc&) {
   SetFailure(context, Failure::OutOfMemory);
   return nullptr;
@@ -335,7 +204,7 @@ bool LoadRecord(Table* table, std::uint32_t number) {
 void RefreshCount(Table* table) {
   unsigned char count[4];
   std::int64_t size = table->file.Size();
-  if (size < 0 || table->file.ReadAt(4, count, sizeof count) != 4)
+  if (size < 0 || table->file.ReadAt(kPrologCount, count, sizeof count) != 4)
     return;
   table->layout.recordCount =
       WholeRecords(table->layout, ReadLe32(count), static_cast<std::uint64_t>(size));

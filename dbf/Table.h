@@ -50,7 +50,7 @@ std::uint32_t RecordNumber(const Table* table);
 std::uint32_t RecordCount(Table* table);
 bool IsDeleted(const Table* table); // the current record's deletion mark
 
-// Locking between processes (the scheme is described in Table.cpp). Lock takes the whole
+// Locking between processes (the scheme is described in Locking.cpp). Lock takes the whole
 // table; every write takes what it needs by itself. Unlock writes pending changes to the
 // file and releases every lock of this table.
 int LockTable(Table* table);

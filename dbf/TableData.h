@@ -7,6 +7,7 @@
 #include "platform/File.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace zt {
@@ -48,6 +49,13 @@ struct Table {
   Order* selectedOrder = nullptr;
 };
 
+// Opening and creating (Table.cpp): the reason of a failure kept in the context, the set-up
+// once the header is accepted (the first record becomes current), and the table handed out
+// or dropped.
+void SetFailure(Context* context, Failure failure, int systemError = 0);
+Failure PrepareTable(Table* table);
+Table* FinishOpening(Context* context, std::unique_ptr<Table> table, Failure failure);
+
 // Locking (Locking.cpp).
 bool LockRange(Table* table, std::uint64_t offset, std::uint64_t length);
 void UnlockRange(Table* table, std::uint64_t offset, std::uint64_t length);
@@ -57,15 +65,17 @@ bool LockAppend(Table* table);
 void UnlockAppend(Table* table);
 void ReleaseLocks(Table* table);
 
-// Reading and writing records (Table.cpp).
+// Reading records (Table.cpp).
 bool LoadRecord(Table* table, std::uint32_t number);
 void DropWindow(Table* table);
 void RefreshCount(Table* table);
-void WriteRecord(Table* table);
-void WriteHeader(Table* table);
 void MakeBlank(const Table* table, unsigned char* record);
 // Makes the record buffer hold the current record, so that it can be changed.
 void UseRecordBuffer(Table* table);
+
+// Writing what is pending: the current record, the header's date and count (Write.cpp).
+void WriteRecord(Table* table);
+void WriteHeader(Table* table);
 
 } // namespace dbf
 } // namespace zt

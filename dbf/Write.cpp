@@ -1,11 +1,10 @@
-// Write.cpp - changing tables: field values, appending, blanking, deletion marks, packing,
-// locking and flushing. Changes to a record are kept until the table moves, unlocks or flushes.
+// Write.cpp - changing tables: field values, appending, blanking, deletion marks, packing and
+// flushing. Changes to a record are kept until the table moves, unlocks or flushes.
 #include "dbf/TableData.h"
 
 #include "dbf/FieldValue.h"
 
 #include <cstring>
-#include <ctime>
 
 namespace zt {
 namespace dbf {
@@ -70,15 +69,13 @@ namespace {
 // be older than what another one appended since.
 void WriteHeaderBytes(Table* table, bool withCount) {
   table->headerDirty = false;
+  // The count follows the date, so that one write takes both.
+  static_assert(kPrologCount == kPrologDate + 3, "the count follows the date");
   unsigned char bytes[7];
-  std::time_t now = std::time(nullptr);
-  const std::tm* today = std::localtime(&now);
-  bytes[0] = static_cast<unsigned char>(today ? today->tm_year : 0);
-  bytes[1] = static_cast<unsigned char>(today ? today->tm_mon + 1 : 1);
-  bytes[2] = static_cast<unsigned char>(today ? today->tm_mday : 1);
+  WriteToday(bytes);
   WriteLe32(bytes + 3, table->layout.recordCount);
   const std::size_t length = withCount ? sizeof bytes : 3;
-  if (table->file.WriteAt(1, bytes, length) != static_cast<std::int64_t>(length)) {
+  if (table->file.WriteAt(kPrologDate, bytes, length) != static_cast<std::int64_t>(length)) {
     table->failed = true;
     return;
   }
@@ -227,27 +224,6 @@ void PackTable(Table* table) {
     MakeBlank(table, table->record.data());
     table->view = table->record.data();
   }
-}
-
-int LockTable(Table* table) {
-  if (table == nullptr)
-    return 1;
-  WriteRecord(table);
-  if (!LockWholeTable(table))
-    return 1;
-  RefreshCount(table);
-  DropWindow(table);
-  if (table->current != 0 && !LoadRecord(table, table->current))
-    table->current = 0;
-  return 0;
-}
-
-void UnlockTable(Table* table) {
-  if (table == nullptr)
-    return;
-  WriteRecord(table);
-  WriteHeader(table);
-  ReleaseLocks(table);
 }
 
 int FlushTable(Table* table) {

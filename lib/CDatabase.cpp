@@ -27,11 +27,13 @@ void Report(const char* text) {
 }
 
 // The options every table of this process is opened with: shared between processes, read
-// and write, a lock held by another process waited for one second.
+// and write, a lock held by another process waited for one second; the reserved words of
+// other options are cleared as well.
 void SetUpLibraryContext() {
   dbf::InitContext(&libraryContext);
-  dbf::ContextValue(&libraryContext, 0x74) = 1;
-  const std::size_t cleared[] = {0x6c, 0x70, 0x78, 0x80, 0x84, 0x88, 0x8c, 0x94, 0x98, 0xa4, 0xa8};
+  dbf::ContextValue(&libraryContext, dbf::kLockSeconds) = 1;
+  const std::size_t cleared[] = {
+      dbf::kExclusive, dbf::kReadOnly, 0x78, 0x80, 0x84, 0x88, 0x8c, 0x94, 0x98, 0xa4, 0xa8};
   for (std::size_t offset : cleared)
     dbf::ContextValue(&libraryContext, offset) = 0;
   libraryContextReady = true;
