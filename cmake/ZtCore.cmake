@@ -1,7 +1,7 @@
 # ZtCore.cmake - the portable core's boundary. Core libraries (the platform layer, the table
-# layer, the plan format, the directories) compile against a view of the tree that holds only
-# the core's folders, so a core source that includes a header of the window side (app/,
-# editing/, toolkit/, resources/) fails to build. Above the platform layer, <windows.h> and
+# layer and its class library, the plan format, the directories, the plan overview) compile
+# against a view of the tree that holds only the core's folders, so a core source that
+# includes a header of the window side (app/, editing/, toolkit/, resources/) fails to build. Above the platform layer, <windows.h> and
 # <commctrl.h> fail too: only the platform layer talks to the system.
 set(ZT_CORE_VIEW ${CMAKE_BINARY_DIR}/core-view)
 file(MAKE_DIRECTORY ${ZT_CORE_VIEW})
