@@ -145,25 +145,26 @@ Items FullWeek(int count) {
 }
 
 TEST(WeekOrder, AFullTableTakesNothingAndLosesNothing) {
+  const int kFull = WeekSlots::kCapacity;
   PlanModel model;
-  SetWeek(model, FullWeek(49));
+  SetWeek(model, FullWeek(kFull));
   WeekSlots slots(model.weekEntries);
-  EXPECT_EQ(49, slots.Count());
+  EXPECT_EQ(kFull, slots.Count());
   EXPECT_TRUE(slots.Full());
   // Before the first, in the middle, and after the last entry.
   for (const char* begin : {"00:00", "03:30", "23:59"}) {
     for (int day : {1, 3, 7}) {
       EXPECT_EQ(StoreResult::PlanFull, AddWeekEntry(model, NewEntry(day, begin)));
-      EXPECT_EQ(FullWeek(49), Week(model));
+      EXPECT_EQ(FullWeek(kFull), Week(model));
     }
   }
   // One entry less: the new one still finds its place and nothing is lost.
-  SetWeek(model, FullWeek(48));
+  SetWeek(model, FullWeek(kFull - 1));
   EXPECT_FALSE(slots.Full());
   ASSERT_EQ(StoreResult::Stored, AddWeekEntry(model, NewEntry(1, "00:00", "first")));
   EXPECT_EQ("1 00:00 first", Week(model)[1]); // after the equal begin of e0
-  EXPECT_EQ(49u, Week(model).size());
-  EXPECT_EQ(FullWeek(48).back(), Week(model).back());
+  EXPECT_EQ(static_cast<std::size_t>(kFull), Week(model).size());
+  EXPECT_EQ(FullWeek(kFull - 1).back(), Week(model).back());
   EXPECT_TRUE(slots.Full());
 }
 
@@ -191,15 +192,16 @@ TEST(WeekOrder, DeleteClosesTheGap) {
     EXPECT_STREQ("", freed.begin);
   }
   // A full table: the entries move up and slot 49 is left free, as a load leaves it.
-  for (int slot : {1, 25, 49}) {
+  const int kFull = WeekSlots::kCapacity;
+  for (int slot : {1, 25, kFull}) {
     SCOPED_TRACE(slot);
     PlanModel model;
-    SetWeek(model, FullWeek(49));
+    SetWeek(model, FullWeek(kFull));
     ASSERT_TRUE(WeekSlots(model.weekEntries).Delete(slot));
-    Items expected = FullWeek(49);
+    Items expected = FullWeek(kFull);
     expected.erase(expected.begin() + (slot - 1));
     EXPECT_EQ(expected, Week(model));
-    const WeekEntry& last = model.weekEntries[49];
+    const WeekEntry& last = model.weekEntries[kFull];
     EXPECT_EQ(-1, last.day);
     EXPECT_STREQ("", last.begin);
     EXPECT_STREQ("", last.end);

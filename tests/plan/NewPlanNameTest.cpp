@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plan/NewPlanName.h"
+#include "plan/PlanModel.h"
 
 namespace {
 
@@ -57,15 +58,18 @@ TEST(NewPlanName, FormsOrRefusesTheFileName) {
 }
 
 TEST(NewPlanName, LongestNameFitsOneMoreIsRefused) {
+  // The plan name field holds its terminator, and the name gets its four-letter extension.
+  const std::size_t longest = kPlanPathSize - 1;
+  const std::size_t stem = longest - std::string(".ztw").size();
   std::string fileName;
-  std::string name(35, 'A');
+  std::string name(stem, 'A');
   ASSERT_EQ(MakeNewPlanName(name, ".ztw", fileName), NewPlanNameCheck::Ok);
-  EXPECT_EQ(fileName, std::string(35, 'a') + ".ztw");
-  EXPECT_EQ(fileName.size(), 39u);
+  EXPECT_EQ(fileName, std::string(stem, 'a') + ".ztw");
+  EXPECT_EQ(fileName.size(), longest);
   EXPECT_EQ(MakeNewPlanName(name + "b", ".ztw", fileName), NewPlanNameCheck::TooLong);
   EXPECT_EQ(fileName, "");
   // The extension typed in counts the same as the one appended.
-  EXPECT_EQ(MakeNewPlanName(std::string(36, 'c') + ".ZTH", ".zth", fileName),
+  EXPECT_EQ(MakeNewPlanName(std::string(stem + 1, 'c') + ".ZTH", ".zth", fileName),
             NewPlanNameCheck::TooLong);
 }
 

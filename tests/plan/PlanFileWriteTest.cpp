@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "plan/PlanWriter.h"
+#include "plan/ScheduleOrder.h"
+#include "plan/WeekOrder.h"
 #include "platform/File.h"
 #include "platform/TextTools.h"
 #include "tests/plan/PlanFixture.h"
@@ -110,27 +112,40 @@ std::string Repeat(const std::string& line, int times) {
 
 const std::string kWeekLine = "1 , 08:00 - 09:00 , x;\r\n";
 const std::string kScheduleLine = "24.12.2026 , 00:00 - 26.12.2026 , 23:59 , x;\r\n";
+const int kWeekCapacity = WeekSlots::kCapacity;
+const int kScheduleCapacity = ScheduleSlots::kCapacity;
 
 // A comment line of the given length, its line end not counted.
 std::string Comment(int length) {
   return "rem" + std::string(length - 3, 'c') + "\r\n";
 }
 
+// The text filled up with blanks to the given length.
+std::string Padded(const std::string& text, int length) {
+  return text + std::string(static_cast<std::size_t>(length) - text.size(), ' ');
+}
+
+// Each case lies one past a capacity: the comment lines, a comment line's characters (its size
+// holds the terminator), the entries, an action's characters, a line's characters.
 const ExcessCase kExcessCases[] = {
-    {"CommentCount", "big.ztw", true, Repeat("rem x\r\n", 21) + kWeekLine,
-     &PlanExcess::commentCount, 21, 1},
-    {"CommentOf99", "big.ztw", true, "rem a\r\n" + Comment(99) + kWeekLine,
+    {"CommentCount", "big.ztw", true, Repeat("rem x\r\n", kCommentSlots + 1) + kWeekLine,
+     &PlanExcess::commentCount, kCommentSlots + 1, 1},
+    {"CommentOf99", "big.ztw", true, "rem a\r\n" + Comment(kCommentSize - 1) + kWeekLine,
      &PlanExcess::commentLength, 2, 1},
-    {"CommentOf100", "big.ztw", true, Comment(100) + kWeekLine, &PlanExcess::commentLength, 1, 1},
-    {"WeekEntries", "big.ztw", true, Repeat(kWeekLine, 50), &PlanExcess::entryCount, 50, 49},
-    {"ScheduleEntries", "big.zth", false, "rem x\r\n" + Repeat(kScheduleLine, 100),
-     &PlanExcess::entryCount, 101, 99},
-    {"ActionOf80", "big.ztw", true, "1 , 08:00 - 09:00 , " + std::string(80, 'a') + ";\r\n",
-     &PlanExcess::actionLength, 1, 1},
+    {"CommentOf100", "big.ztw", true, Comment(kCommentSize) + kWeekLine, &PlanExcess::commentLength,
+     1, 1},
+    {"WeekEntries", "big.ztw", true, Repeat(kWeekLine, kWeekCapacity + 1), &PlanExcess::entryCount,
+     kWeekCapacity + 1, kWeekCapacity},
+    {"ScheduleEntries", "big.zth", false,
+     "rem x\r\n" + Repeat(kScheduleLine, kScheduleCapacity + 1), &PlanExcess::entryCount,
+     kScheduleCapacity + 2, kScheduleCapacity},
+    {"ActionOf80", "big.ztw", true,
+     "1 , 08:00 - 09:00 , " + std::string(kActionSize, 'a') + ";\r\n", &PlanExcess::actionLength, 1,
+     1},
     {"LineOf255", "big.ztw", true,
-     kWeekLine + "1 , 08:00 - 09:00 , x;" + std::string(233, ' ') + "\r\n", &PlanExcess::lineLength,
-     2, 2},
-    {"LastLineOf255", "big.ztw", true, "1 , 08:00 - 09:00 , x;" + std::string(233, ' '),
+     kWeekLine + Padded("1 , 08:00 - 09:00 , x;", kLineLimit) + "\r\n", &PlanExcess::lineLength, 2,
+     2},
+    {"LastLineOf255", "big.ztw", true, Padded("1 , 08:00 - 09:00 , x;", kLineLimit),
      &PlanExcess::lineLength, 1, 1},
     {"SecondDefaultLine", "big.ztw", true, "0 , 00:00 - 00:00 , a;\r\n0 , 00:00 - 00:00 , b;\r\n",
      &PlanExcess::lineNotKept, 2, 0},
@@ -177,18 +192,17 @@ INSTANTIATE_TEST_SUITE_P(Capacities, PlanExcessTest, ::testing::ValuesIn(kExcess
 TEST(PlanCapacityTest, FullPlanRoundTrips) {
   ResetPlanModel();
   ScratchFolder folder;
-  std::string text = Repeat("rem" + std::string(95, 'c') + "\r\n", 20) + "0 , 00:00 - 00:00 , " +
-                     std::string(79, 'd') + ";" + std::string(255 - 21 - 79 - 1, ' ') + "\r\n" +
-                     Repeat(kWeekLine, 49);
+  const std::string comments = Repeat(Comment(kCommentSize - 2), kCommentSlots);
+  const std::string defaultLine = "0 , 00:00 - 00:00 , " + std::string(kActionSize - 1, 'd') + ";";
+  std::string text =
+      comments + Padded(defaultLine, kLineLimit - 1) + "\r\n" + Repeat(kWeekLine, kWeekCapacity);
   WriteBytes("full.ztw", text);
   RecordingSink sink;
   OpenPlan(planModel, "full.ztw", true, sink);
   EXPECT_FALSE(planModel.excess.Any());
-  EXPECT_EQ(49u, sink.slots.size());
+  EXPECT_EQ(static_cast<std::size_t>(kWeekCapacity), sink.slots.size());
   ASSERT_TRUE(WritePlanFile(planModel, EnglishTexts()).Ok());
-  std::string expected = Repeat("rem" + std::string(95, 'c') + "\r\n", 20) +
-                         "0 , 00:00 - 00:00 , " + std::string(79, 'd') + ";\r\n" +
-                         Repeat(kWeekLine, 49);
+  std::string expected = comments + defaultLine + "\r\n" + Repeat(kWeekLine, kWeekCapacity);
   EXPECT_EQ(expected, ReadBytes("full.ztw"));
 }
 

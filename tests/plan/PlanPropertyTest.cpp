@@ -70,8 +70,10 @@ struct Generator {
                                        "\tInfo",  "12\tNight desk", "WUD",       "DAY",   "NIGHT",
                                        "Holiday", "123456  x",      "-3",        "0"};
     std::string action = odd && OneIn(2) ? Pick(kOdd) : Pick(kPlain);
-    if (OneIn(8)) // up to the longest action that the model keeps, its tag included
-      action = std::string(static_cast<std::size_t>(1 + Below(tag[0] ? 73 : 79)), 'w');
+    if (OneIn(8)) { // up to the longest action that the model keeps, its " (TAG)" included
+      const int room = kActionSize - 1 - (tag[0] ? 6 : 0);
+      action = std::string(static_cast<std::size_t>(1 + Below(room)), 'w');
+    }
     if (tag[0] != '\0' && !OneIn(4))
       action += std::string(OneIn(5) ? "\t(" : " (") + tag + ")";
     return action;

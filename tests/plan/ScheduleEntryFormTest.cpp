@@ -122,12 +122,12 @@ TEST_F(ScheduleTable, EditWritesInPlaceAndNextWrapsToTheFirstEntry) {
       ChangeScheduleEntry(model, 2, Entry("27.12.2004", "00:00", "27.12.2004", "23:59", ""), true));
   EXPECT_STREQ("Boxing", model.scheduleEntries[2].action);
   EXPECT_STREQ("27.12.2004", model.scheduleEntries[2].beginDate);
-  for (int slot : {0, 100, -1})
+  for (int slot : {0, kScheduleSlots, -1})
     EXPECT_EQ(StoreResult::NoSuchSlot, ChangeScheduleEntry(model, slot, Entry("", "", "", "", "")))
         << slot;
   EXPECT_EQ(2, NextScheduleSlot(model, 1));
-  EXPECT_EQ(1, NextScheduleSlot(model, 2));  // the next slot is free
-  EXPECT_EQ(1, NextScheduleSlot(model, 99)); // past the table
+  EXPECT_EQ(1, NextScheduleSlot(model, 2));                        // the next slot is free
+  EXPECT_EQ(1, NextScheduleSlot(model, ScheduleSlots::kCapacity)); // past the table
 }
 
 TEST(ScheduleEntryFormTest, TheMessageNamesTheFirstEmptyInputInReadingOrder) {
@@ -201,7 +201,7 @@ TEST(ScheduleEntryFormTest, ComposeTakesTheCalendarAsChosen) {
   form.m_endYear = "2026";
   form.m_endHour = "07";
   form.m_endMinute = "00";
-  form.m_actionText = std::string(100, 'a');
+  form.m_actionText = std::string(kActionSize + 20, 'a');
   form.m_actionChoice = "12  Sales";
   form.m_mailbox = 12345;
   // 31 February, and an end before the begin, are stored as chosen.
@@ -210,7 +210,7 @@ TEST(ScheduleEntryFormTest, ComposeTakesTheCalendarAsChosen) {
   EXPECT_STREQ("08:30", e.beginTime);
   EXPECT_STREQ("01.01.2026", e.endDate);
   EXPECT_STREQ("07:00", e.endTime);
-  EXPECT_EQ(std::string(79, 'a'), e.action);
+  EXPECT_EQ(std::string(kActionSize - 1, 'a'), e.action);
   EXPECT_STREQ("12  Sales", ComposeScheduleEntry(form, 2, 1, ActionInput::AlarmGroup).action);
   EXPECT_STREQ("12345", ComposeScheduleEntry(form, 2, 1, ActionInput::Mailbox).action);
   form.m_actionChoice.clear();

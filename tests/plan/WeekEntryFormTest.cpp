@@ -152,8 +152,8 @@ TEST(WeekEntryForm, ComposeTakesTheActionOfTheInputShown) {
   f.m_actionChoice.clear();
   EXPECT_STREQ("", ComposeWeekEntry(f, 1, ActionInput::None).action);
   // The table's field takes 79 characters.
-  f.m_actionText = std::string(100, 'x');
-  EXPECT_EQ(std::string(79, 'x'), ComposeWeekEntry(f, 1, ActionInput::Text).action);
+  f.m_actionText = std::string(kActionSize + 20, 'x');
+  EXPECT_EQ(std::string(kActionSize - 1, 'x'), ComposeWeekEntry(f, 1, ActionInput::Text).action);
 }
 
 TEST(WeekEntryForm, ChangeKeepsTheSlotAndNextWrapsToTheFirst) {
@@ -183,20 +183,20 @@ TEST(WeekEntryForm, ChangeKeepsTheSlotAndNextWrapsToTheFirst) {
             ChangeWeekEntry(model, 3, ComposeWeekEntry(f, 3, ActionInput::AlarmKey), true));
   EXPECT_STREQ("Wait until day", model.weekEntries[3].action);
   EXPECT_STREQ("20:00", model.weekEntries[3].end);
-  for (int slot : {0, 50, -1})
+  for (int slot : {0, kWeekSlots, -1})
     EXPECT_EQ(StoreResult::NoSuchSlot, ChangeWeekEntry(model, slot, model.weekEntries[1]));
   EXPECT_STREQ("", model.weekEntries[0].action);
 
   struct Next {
     int from, to;
-  } nexts[] = {{1, 2}, {2, 3}, {3, 1}, {0, 1}, {49, 1}, {60, 1}};
+  } nexts[] = {{1, 2}, {2, 3}, {3, 1}, {0, 1}, {WeekSlots::kCapacity, 1}, {60, 1}};
   for (const Next& n : nexts)
     EXPECT_EQ(n.to, NextWeekSlot(model, n.from)) << n.from;
   // A full table wraps after slot 49.
   for (int i = 4; i < kWeekSlots; ++i)
     model.weekEntries[i] = model.weekEntries[1];
-  EXPECT_EQ(49, NextWeekSlot(model, 48));
-  EXPECT_EQ(1, NextWeekSlot(model, 49));
+  EXPECT_EQ(WeekSlots::kCapacity, NextWeekSlot(model, WeekSlots::kCapacity - 1));
+  EXPECT_EQ(1, NextWeekSlot(model, WeekSlots::kCapacity));
 }
 
 TEST(WeekEntryForm, LoadPutsTheEntryIntoTheMembersOfItsInput) {
