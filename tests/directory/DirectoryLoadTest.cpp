@@ -1,5 +1,6 @@
 // DirectoryLoadTest.cpp - the group and alarm-key directories read from real tables.
 #include "directory/Directories.h"
+#include "directory/MailboxRecord.h"
 #include "tests/directory/DirectoryTestSupport.h"
 #include "tools/make-demo-tables/DemoTables.h"
 
@@ -60,7 +61,7 @@ TEST_F(DirectoryLoad, LongNamesAreCutInTheEntryButWholeInTheRow) {
   const std::string name = "Facility management and building services"; // 41 characters
   Strings shown = LoadGroups({{"30", name}});
   EXPECT_EQ("30  " + name, shown[0]);
-  EXPECT_EQ(name.substr(0, 39), alarmGroups[0].name);
+  EXPECT_EQ(name.substr(0, kDirectoryNameSize - 1), alarmGroups[0].name);
 }
 
 TEST_F(DirectoryLoad, GroupNumbersAreReadLikeDecimalIntegers) {
@@ -104,7 +105,9 @@ TEST_F(DirectoryLoad, AGroupTableWithoutAThirdFieldEndsTheScanAtOnce) {
 }
 
 TEST_F(DirectoryLoad, AlarmKeysAreTheMailboxesWithStatus91) {
-  Strings shown = LoadKeys(30, {{15, 91, "Door   "}, {20, 91, ""}, {21, 1, "Reception"}}, 10, 9999);
+  Strings shown = LoadKeys(
+      30, {{15, kAlarmKeyStatus, "Door   "}, {20, kAlarmKeyStatus, ""}, {21, 1, "Reception"}}, 10,
+      9999);
   EXPECT_EQ((Strings{"15  Door", "20  ", "Wait until day", "Do NOT launch alarm"}), shown);
   EXPECT_EQ((Strings{"15:Door", "20:", "2:Wait until day", "1:Do NOT launch alarm"}),
             Entries(alarmKeys, directories.alarmKeyCount));
@@ -116,7 +119,8 @@ TEST_F(DirectoryLoad, AlarmKeysAreTheMailboxesWithStatus91) {
 }
 
 TEST_F(DirectoryLoad, TheKeyRangeChoosesTheMailboxesRead) {
-  const std::vector<DemoMailbox> keys = {{0, 91, "Zero"}, {15, 91, "Door"}, {29, 91, "Last"}};
+  const std::vector<DemoMailbox> keys = {
+      {0, kAlarmKeyStatus, "Zero"}, {15, kAlarmKeyStatus, "Door"}, {29, kAlarmKeyStatus, "Last"}};
   const struct {
     int first, last;
     Strings keys;
@@ -146,7 +150,7 @@ TEST_F(DirectoryLoad, AFullKeyDirectoryKeepsRoomForTheSpecialEntries) {
   table.SetFlush(0);
   for (int k = 0; k < kAlarmKeyRoom + 5; ++k) {
     ASSERT_TRUE(table.Append());
-    table.Replace("T02", 91);
+    table.Replace("T02", kAlarmKeyStatus);
   }
   table.Flush();
   table.Close();

@@ -1,5 +1,6 @@
 // MailboxTableTest.cpp - CMailboxTable reads the 99 fields into the right members.
 #include "directory/CMailboxTable.h"
+#include "directory/MailboxFields.h"
 #include "tests/directory/DirectoryTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,8 @@ namespace {
 void WriteNumberedTable(const std::string& path, int textWidth, bool (*keep)(int)) {
   std::vector<std::string> names;
   std::vector<FIELD4INFO> fields;
-  names.reserve(99);
-  for (int k = 1; k <= 99; ++k) {
+  names.reserve(kMailboxFieldCount);
+  for (int k = 1; k <= kMailboxFieldCount; ++k) {
     if (!keep(k))
       continue;
     char name[8];

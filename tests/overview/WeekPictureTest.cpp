@@ -155,9 +155,14 @@ TEST(EndMinutes, DayEndsAndBrokenTimes) {
     const char* text;
     int week;
     int schedule;
-  } const cases[] = {{"00:00", 1440, 0},    {"08:30", 510, 510}, {"23:59", 1440, 1440},
-                     {"23:58", 1438, 1438}, {"24:00", -1, -1},   {"12:60", -1, -1},
-                     {"", -1, -1},          {"ab:cd", -1, -1}};
+  } const cases[] = {{"00:00", kMinutesPerDay, 0},
+                     {"08:30", 510, 510},
+                     {"23:59", kMinutesPerDay, kMinutesPerDay},
+                     {"23:58", 1438, 1438},
+                     {"24:00", -1, -1},
+                     {"12:60", -1, -1},
+                     {"", -1, -1},
+                     {"ab:cd", -1, -1}};
   for (const auto& c : cases) {
     EXPECT_EQ(EndMinutes(c.text, true), c.week) << c.text;
     EXPECT_EQ(EndMinutes(c.text, false), c.schedule) << c.text;

@@ -2,6 +2,7 @@
 // message out, as tables.
 #include <gtest/gtest.h>
 
+#include "plan/PlanCalendar.h"
 #include "ztplan/CalendarReader.h"
 
 namespace {
@@ -52,10 +53,10 @@ TEST(CalendarReaderTest, DurationsAndRules) {
     bool until;
     const char* unsupported; // start of the reason, "" when taken
   } cases[] = {
-      {"DURATION:P1D\r\n", 1440, false, 0, false, ""},
+      {"DURATION:P1D\r\n", kMinutesPerDay, false, 0, false, ""},
       {"DURATION:PT1H30M\r\n", 90, false, 0, false, ""},
-      {"DURATION:P1W\r\n", 7 * 1440, false, 0, false, ""},
-      {"DURATION:P1DT2H\r\n", 1440 + 120, false, 0, false, ""},
+      {"DURATION:P1W\r\n", 7 * kMinutesPerDay, false, 0, false, ""},
+      {"DURATION:P1DT2H\r\n", kMinutesPerDay + 120, false, 0, false, ""},
       {"RRULE:FREQ=YEARLY\r\n", -1, true, 0, false, ""},
       {"RRULE:FREQ=YEARLY;COUNT=3\r\n", -1, true, 3, false, ""},
       {"RRULE:FREQ=YEARLY;UNTIL=20301231;INTERVAL=1\r\n", -1, true, 0, true, ""},

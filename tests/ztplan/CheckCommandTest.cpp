@@ -1,5 +1,6 @@
 // CheckCommandTest.cpp - `ztplan check`: one small plan per kind of finding, each with the
 // exact lines printed and the exit status; a clean plan, plans that cannot be read.
+#include "plan/ScheduleOrder.h"
 #include "tests/ztplan/ZtplanFixture.h"
 
 namespace {
@@ -126,7 +127,7 @@ TEST_F(ZtplanTest, CheckFindsEachKindOfProblem) {
 // second default line (line 4), a long action (line 6), the 100th entry (line 102).
 TEST_F(ZtplanTest, CheckNamesTheEditorsReadOnlyReasons) {
   std::vector<std::string> lines = {kScheduleDefault};
-  for (int i = 0; i < 99; ++i) { // each on a day of its own
+  for (int i = 0; i < ScheduleSlots::kCapacity; ++i) { // each on a day of its own
     std::string day =
         std::to_string(100 + i % 28 + 1).substr(1) + ".0" + std::to_string(i / 28 + 1);
     lines.push_back(day + ".2030 , 00:00 - " + day + ".2030 , 00:01 , Entry" + std::to_string(i) +
@@ -135,7 +136,7 @@ TEST_F(ZtplanTest, CheckNamesTheEditorsReadOnlyReasons) {
   lines.push_back("01.06.2030 , 00:00 - 01.06.2030 , 00:01 , One too many;");
   lines.insert(lines.begin() + 3, "00.01.2030 , 00:00 - 00.01.2030 , 00:01 , Like a default;");
   lines.insert(lines.begin() + 5,
-               "01.07.2030 , 00:00 - 01.07.2030 , 00:01 , " + std::string(80, 'x') + ";");
+               "01.07.2030 , 00:00 - 01.07.2030 , 00:01 , " + std::string(kActionSize, 'x') + ";");
   Write("FULL.ZTH", CrLf(lines));
   ZtplanRun run = Run({"check", "FULL.ZTH", "--today", "01.12.2026"});
   EXPECT_EQ(1, run.status);

@@ -2,6 +2,7 @@
 // what is skipped or refused (with nothing written), and the round trip through a calendar.
 #include <regex>
 
+#include "plan/ScheduleOrder.h"
 #include "tests/ztplan/ZtplanFixture.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(ZtplanTest, ImportSkipsEntriesThePlanHasAndTakesOneActionForAll) {
 
 TEST_F(ZtplanTest, ImportDryRunAndEveryRefusalWriteNothing) {
   std::string full = kHeader;
-  for (int i = 1; i <= 98; ++i) // 98 entries on days of 2030
+  for (int i = 1; i < ScheduleSlots::kCapacity; ++i) // room left for one entry
     full += "01.01.2030 , " + std::string(i < 10 ? "0" : "") + std::to_string(i / 10 % 10) + ":" +
             std::to_string(i % 10) + "0 - 01.01.2030 , 23:59 , E" + std::to_string(i) + ";\r\n";
   Write("FULL.ZTH", full);

@@ -1,5 +1,6 @@
 // ShowCommandTest.cpp - `ztplan show`: the plan's kind, tag, start kind, default action and
 // entries with the editor's columns, in the three languages; the dispatch and its help.
+#include "plan/WeekOrder.h"
 #include "tests/ztplan/ZtplanFixture.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST_F(ZtplanTest, ShowAlarmSchedulePlanHandsOverToTheWeekPlan) {
 
 TEST_F(ZtplanTest, ShowMailboxPlanAndReadOnlyReasons) {
   std::vector<std::string> lines = {"0 , 00:00 - 00:00 , 100 (MBX);"};
-  for (int i = 0; i < 50; ++i)
+  for (int i = 0; i < WeekSlots::kCapacity + 1; ++i)
     lines.push_back("1 , 08:00 - 09:00 , 200 (MBX);");
   Write("AA_DESK.ZTW", CrLf(lines));
   ZtplanRun run = Run({"show", "AA_DESK.ZTW"});
