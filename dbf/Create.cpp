@@ -113,8 +113,6 @@ Table* CreateTable(Context* context, const char* path, const FIELD4INFO* fields,
   }
   table->unsynced = true;
   Failure failure = ParseHeader(bytes.data(), bytes.size(), bytes.size(), &table->layout);
-  if (failure == Failure::None)
-    failure = PrepareTable(table.get());
   return FinishOpening(context, std::move(table), failure);
 } catch (const std::bad_alloc&) {
   SetFailure(context, Failure::OutOfMemory);

@@ -36,13 +36,7 @@ Failure ReadHeader(Table* table) {
                      &table->layout);
 }
 
-} // namespace
-
-void SetFailure(Context* context, Failure failure, int systemError) {
-  ContextValue(context, kLastFailure) = static_cast<std::uint32_t>(failure);
-  ContextValue(context, kLastSystemError) = static_cast<std::uint32_t>(systemError);
-}
-
+// Sets up everything after the header has been accepted; the first record becomes current.
 Failure PrepareTable(Table* table) {
   Layout& layout = table->layout;
   table->fields.resize(layout.fields.size());
@@ -73,7 +67,16 @@ Failure PrepareTable(Table* table) {
   return Failure::None;
 }
 
+} // namespace
+
+void SetFailure(Context* context, Failure failure, int systemError) {
+  ContextValue(context, kLastFailure) = static_cast<std::uint32_t>(failure);
+  ContextValue(context, kLastSystemError) = static_cast<std::uint32_t>(systemError);
+}
+
 Table* FinishOpening(Context* context, std::unique_ptr<Table> table, Failure failure) {
+  if (failure == Failure::None)
+    failure = PrepareTable(table.get());
   if (failure != Failure::None) {
     SetFailure(context, failure, failure == Failure::System ? table->file.LastError() : 0);
     return nullptr;
@@ -107,9 +110,7 @@ Table* OpenTable(Context* context, const char* path) try {
       ContextValue(context, kReadOnly) == 0 && table->file.Open(path, File::Mode::ReadWrite);
   if (!table->writable && !table->file.Open(path, File::Mode::Read))
     return FinishOpening(context, std::move(table), Failure::System);
-  Failure failure = ReadHeader(table.get());
-  if (failure == Failure::None)
-    failure = PrepareTable(table.get());
+  const Failure failure = ReadHeader(table.get());
   return FinishOpening(context, std::move(table), failure);
 } catch (const std::bad_alloc&) {
   SetFailure(context, Failure::OutOfMemory);

@@ -49,11 +49,10 @@ struct Table {
   Order* selectedOrder = nullptr;
 };
 
-// Opening and creating (Table.cpp): the reason of a failure kept in the context, the set-up
-// once the header is accepted (the first record becomes current), and the table handed out
-// or dropped.
+// Opening and creating (Table.cpp). SetFailure keeps the reason of a failure in the context.
+// FinishOpening takes the outcome of reading the header: once it is accepted the table is set
+// up (the first record becomes current) and handed out, otherwise dropped with the reason.
 void SetFailure(Context* context, Failure failure, int systemError = 0);
-Failure PrepareTable(Table* table);
 Table* FinishOpening(Context* context, std::unique_ptr<Table> table, Failure failure);
 
 // Locking (Locking.cpp).
