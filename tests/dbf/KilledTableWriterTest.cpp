@@ -10,11 +10,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <set>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -74,6 +75,19 @@ Seen CheckTable(const ScratchPath& path, const char* when, const std::set<unsign
   return seen;
 }
 
+// The header's count, read first, against the file's size, taken after it.
+bool CountedRecordsInFile(const ScratchPath& path) {
+  char header[12];
+  std::ifstream in(path.str(), std::ios::binary);
+  if (!in.read(header, sizeof header))
+    return false;
+  const std::string bytes(header, sizeof header);
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path.str(), error);
+  return !error && size >= LittleEndian(bytes, 8, 2) + std::uintmax_t(LittleEndian(bytes, 4, 4)) *
+                                                           LittleEndian(bytes, 10, 2);
+}
+
 TEST(KilledTableWriter, HeaderNeverCountsARecordThatIsNotWhole) {
   const std::uint32_t seed = killtest::Seed();
   std::cout << "kill seed " << seed << " (ZT_KILL_SEED=" << seed << " repeats it)\n";
@@ -88,13 +102,21 @@ TEST(KilledTableWriter, HeaderNeverCountsARecordThatIsNotWhole) {
   const int kills = 40;
   unsigned before = 0; // records counted before this writer started
   std::set<unsigned> abandoned;
+  long looks = 0;
   for (int kill = 0; kill < kills; ++kill) {
     const std::string who(1, static_cast<char>('A' + kill % 26));
     killtest::Child writer;
     ASSERT_TRUE(writer.Start({HelperProgram("dbf_table_writer"), path.str(), who, "0"}));
     ASSERT_TRUE(writer.WaitForReports(std::uniform_int_distribution<long>(0, 3)(random)));
-    std::this_thread::sleep_for(
-        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 2000)(random)));
+    // Until the moment of the kill the table is looked at as a reader opening it would: what
+    // the header counts is in the file.
+    const auto moment =
+        std::chrono::steady_clock::now() +
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 10000)(random));
+    do {
+      ASSERT_TRUE(CountedRecordsInFile(path)) << "kill " << kill << ": a look while writing";
+      ++looks;
+    } while (std::chrono::steady_clock::now() < moment);
     writer.Kill();
 
     const std::string when = "kill " + std::to_string(kill);
@@ -109,7 +131,8 @@ TEST(KilledTableWriter, HeaderNeverCountsARecordThatIsNotWhole) {
       break;
   }
   std::cout << kills << " kills, " << before << " records counted, " << abandoned.size()
-            << " kills left a record appended but not yet filled in; no record torn\n";
+            << " kills left a record appended but not yet filled in, " << looks
+            << " looks while writing; no record torn\n";
 
   // The next writer, let finish, appends after what is there.
   killtest::Child last;

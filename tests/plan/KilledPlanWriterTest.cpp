@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <random>
-#include <thread>
 
 #include "plan/PlanWriter.h"
 #include "tests/plan/PlanFixture.h"
@@ -23,6 +24,21 @@ bool TemporaryLeft() {
   return false;
 }
 
+// The version the bytes are whole, or -1. The texts are kept, so that the plan can be read
+// often while the writer runs.
+long WholeVersion(const std::string& bytes) {
+  static std::map<long, std::string> texts;
+  const std::string mark = "default v";
+  const std::size_t at = bytes.find(mark);
+  if (at == std::string::npos)
+    return -1;
+  const long version = std::strtol(bytes.c_str() + at + mark.size(), nullptr, 10);
+  auto text = texts.find(version);
+  if (text == texts.end())
+    text = texts.emplace(version, PlanVersionText(version)).first;
+  return bytes == text->second ? version : -1;
+}
+
 TEST(KilledPlanWriter, PlanIsAlwaysAWholeOldOrNewVersion) {
   const std::uint32_t seed = killtest::Seed();
   std::cout << "kill seed " << seed << " (ZT_KILL_SEED=" << seed << " repeats it)\n";
@@ -34,13 +50,24 @@ TEST(KilledPlanWriter, PlanIsAlwaysAWholeOldOrNewVersion) {
   const int kills = 40;
   long onDisk = 0; // the version the plan holds
   int interrupted = 0, temporaries = 0;
+  long reads = 0;
   for (int kill = 0; kill < kills; ++kill) {
     killtest::Child writer;
     ASSERT_TRUE(writer.Start({PLAN_WRITER_LOOP, std::to_string(onDisk + 1), "0"}));
-    // After a few whole writes, or none, at a moment somewhere inside the next one.
+    // After a few whole writes, or none, at a moment somewhere inside the next one. Until
+    // then the plan is read again and again, as the telephone system reads it while the
+    // editor saves: every read is a whole version, never an older one than before.
     ASSERT_TRUE(writer.WaitForReports(std::uniform_int_distribution<long>(0, 3)(random)));
-    std::this_thread::sleep_for(
-        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 2000)(random)));
+    const auto moment =
+        std::chrono::steady_clock::now() +
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 10000)(random));
+    long seen = onDisk;
+    do {
+      const long version = WholeVersion(ReadBytes(kVersionedPlan));
+      ASSERT_GE(version, seen) << "kill " << kill << ": a read while the writer ran";
+      seen = version;
+      ++reads;
+    } while (std::chrono::steady_clock::now() < moment);
     writer.Kill();
 
     const long reported = writer.Reports() > 0 ? writer.LastReport() : onDisk;
@@ -64,7 +91,8 @@ TEST(KilledPlanWriter, PlanIsAlwaysAWholeOldOrNewVersion) {
     EXPECT_EQ(FormatPlan(planModel, EnglishTexts()), bytes) << "kill " << kill;
   }
   std::cout << kills << " kills: " << interrupted << " after a whole write not yet reported, "
-            << temporaries << " left a temporary file; the plan always whole\n";
+            << temporaries << " with a temporary file beside the plan; " << reads
+            << " reads while writing; the plan always whole\n";
 
   // A writer let finish replaces whatever temporary file a killed one left.
   killtest::Child last;
