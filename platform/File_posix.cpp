@@ -1,6 +1,7 @@
 // File_posix.cpp - the POSIX side of the file layer (pread/pwrite, fsync, open file
 // description locks where the system has them, rename for atomic replacement).
 #include "platform/File.h"
+#include "platform/FileFaults.h"
 
 #include <cerrno>
 #include <cstring>
@@ -39,6 +40,22 @@ bool SetLock(int fd, short type, std::uint64_t offset, std::uint64_t length) {
   return result == 0;
 }
 
+// The bytes written before a failure, or -1 with *error set.
+std::int64_t PutBytes(int fd, std::uint64_t offset, const char* in, std::size_t count, int* error) {
+  std::size_t done = 0;
+  while (done < count) {
+    ssize_t n = pwrite(fd, in + done, count - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0) {
+      *error = n < 0 ? errno : EIO;
+      return -1;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return static_cast<std::int64_t>(done);
+}
+
 bool SyncDirectoryOf(const char* path) {
   std::string dir(path);
   std::string::size_type slash = dir.rfind('/');
@@ -55,6 +72,8 @@ bool SyncDirectoryOf(const char* path) {
 
 bool File::Open(const char* path, Mode mode) {
   Close();
+  if (FileCallFails("open", &m_error))
+    return false;
   int fd = open(path, (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC);
   if (fd < 0) {
     m_error = errno;
@@ -67,6 +86,8 @@ bool File::Open(const char* path, Mode mode) {
 
 bool File::Create(const char* path) {
   Close();
+  if (FileCallFails("create", &m_error))
+    return false;
   int fd = open(path, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
     m_error = errno;
@@ -88,6 +109,8 @@ bool File::IsOpen() const {
 }
 
 std::int64_t File::ReadAt(std::uint64_t offset, void* buffer, std::size_t count) {
+  if (FileCallFails("read", &m_error))
+    return -1;
   char* out = static_cast<char*>(buffer);
   std::size_t done = 0;
   while (done < count) {
@@ -107,21 +130,19 @@ std::int64_t File::ReadAt(std::uint64_t offset, void* buffer, std::size_t count)
 
 std::int64_t File::WriteAt(std::uint64_t offset, const void* buffer, std::size_t count) {
   const char* in = static_cast<const char*>(buffer);
-  std::size_t done = 0;
-  while (done < count) {
-    ssize_t n = pwrite(Fd(m_handle), in + done, count - done, static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0) {
-      m_error = n < 0 ? errno : EIO;
-      return -1;
-    }
-    done += static_cast<std::size_t>(n);
+  bool tear = false;
+  if (FileCallFails("write", &m_error, &tear)) {
+    int ignored;
+    if (tear)
+      PutBytes(Fd(m_handle), offset, in, count / 2, &ignored);
+    return -1;
   }
-  return static_cast<std::int64_t>(done);
+  return PutBytes(Fd(m_handle), offset, in, count, &m_error);
 }
 
 std::int64_t File::Size() {
+  if (FileCallFails("size", &m_error))
+    return -1;
   struct stat st;
   if (fstat(Fd(m_handle), &st) != 0) {
     m_error = errno;
@@ -131,6 +152,8 @@ std::int64_t File::Size() {
 }
 
 bool File::Truncate(std::uint64_t size) {
+  if (FileCallFails("truncate", &m_error))
+    return false;
   if (ftruncate(Fd(m_handle), static_cast<off_t>(size)) != 0) {
     m_error = errno;
     return false;
@@ -139,6 +162,8 @@ bool File::Truncate(std::uint64_t size) {
 }
 
 bool File::Flush() {
+  if (FileCallFails("flush", &m_error))
+    return false;
   if (fsync(Fd(m_handle)) != 0) {
     m_error = errno;
     return false;
@@ -147,6 +172,8 @@ bool File::Flush() {
 }
 
 bool File::TryLock(std::uint64_t offset, std::uint64_t length) {
+  if (FileCallFails("lock", &m_error))
+    return false;
   // A handle opened for reading can only take a shared lock; it still keeps writers out.
   if (!SetLock(Fd(m_handle), m_writable ? F_WRLCK : F_RDLCK, offset, length)) {
     m_error = errno;
@@ -156,6 +183,8 @@ bool File::TryLock(std::uint64_t offset, std::uint64_t length) {
 }
 
 bool File::Unlock(std::uint64_t offset, std::uint64_t length) {
+  if (FileCallFails("unlock", &m_error))
+    return false;
   if (!SetLock(Fd(m_handle), F_UNLCK, offset, length)) {
     m_error = errno;
     return false;
@@ -174,6 +203,12 @@ bool FileMarkedReadOnly(const char* path) {
 }
 
 bool RemoveFile(const char* path, int* error) {
+  int injected;
+  if (FileCallFails("delete", &injected)) {
+    if (error)
+      *error = injected;
+    return false;
+  }
   if (unlink(path) == 0)
     return true;
   if (error)
@@ -182,6 +217,12 @@ bool RemoveFile(const char* path, int* error) {
 }
 
 bool MoveFileOver(const char* source, const char* target, int* error) {
+  int injected;
+  if (FileCallFails("move", &injected)) {
+    if (error)
+      *error = injected;
+    return false;
+  }
   // The data must be on the disk before the name points at it, and the directory entry after.
   int fd = open(source, O_RDONLY | O_CLOEXEC);
   if (fd < 0 || fsync(fd) != 0 || rename(source, target) != 0) {
@@ -198,6 +239,20 @@ bool MoveFileOver(const char* source, const char* target, int* error) {
     return false;
   }
   return true;
+}
+
+int FileFaultCode(FileFault fault) {
+  switch (fault) {
+  case FileFault::DiskFull:
+    return ENOSPC;
+  case FileFault::AccessDenied:
+    return EACCES;
+  case FileFault::SharingViolation:
+    return EBUSY; // the nearest thing: POSIX does not refuse a file another process has open
+  case FileFault::IoError:
+    break;
+  }
+  return EIO;
 }
 
 int AccessDeniedError() {

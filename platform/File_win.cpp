@@ -1,6 +1,7 @@
 // File_win.cpp - the Win32 side of the file layer (positioned ReadFile/WriteFile,
 // FlushFileBuffers, LockFileEx ranges, MoveFileExA for atomic replacement).
 #include "platform/File.h"
+#include "platform/FileFaults.h"
 
 #include <windows.h>
 
@@ -29,10 +30,33 @@ std::intptr_t OpenHandle(const char* path, DWORD access, DWORD disposition) {
   return h == INVALID_HANDLE_VALUE ? -1 : reinterpret_cast<std::intptr_t>(h);
 }
 
+// The bytes written before a failure, or -1 with *error set.
+std::int64_t PutBytes(HANDLE h, std::uint64_t offset, const char* in, std::size_t count,
+                      int* error) {
+  std::size_t done = 0;
+  while (done < count) {
+    std::size_t chunk = count - done < kMaxChunk ? count - done : kMaxChunk;
+    OVERLAPPED ov = At(offset + done);
+    DWORD put = 0;
+    if (!WriteFile(h, in + done, static_cast<DWORD>(chunk), &put, &ov)) {
+      *error = static_cast<int>(GetLastError());
+      return -1;
+    }
+    if (put == 0) {
+      *error = ERROR_WRITE_FAULT;
+      return -1;
+    }
+    done += put;
+  }
+  return static_cast<std::int64_t>(done);
+}
+
 } // namespace
 
 bool File::Open(const char* path, Mode mode) {
   Close();
+  if (FileCallFails("open", &m_error))
+    return false;
   DWORD access = mode == Mode::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
   m_handle = OpenHandle(path, access, OPEN_EXISTING);
   if (m_handle == -1) {
@@ -45,6 +69,8 @@ bool File::Open(const char* path, Mode mode) {
 
 bool File::Create(const char* path) {
   Close();
+  if (FileCallFails("create", &m_error))
+    return false;
   m_handle = OpenHandle(path, GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
   if (m_handle == -1) {
     m_error = static_cast<int>(GetLastError());
@@ -65,6 +91,8 @@ bool File::IsOpen() const {
 }
 
 std::int64_t File::ReadAt(std::uint64_t offset, void* buffer, std::size_t count) {
+  if (FileCallFails("read", &m_error))
+    return -1;
   char* out = static_cast<char*>(buffer);
   std::size_t done = 0;
   while (done < count) {
@@ -87,25 +115,19 @@ std::int64_t File::ReadAt(std::uint64_t offset, void* buffer, std::size_t count)
 
 std::int64_t File::WriteAt(std::uint64_t offset, const void* buffer, std::size_t count) {
   const char* in = static_cast<const char*>(buffer);
-  std::size_t done = 0;
-  while (done < count) {
-    std::size_t chunk = count - done < kMaxChunk ? count - done : kMaxChunk;
-    OVERLAPPED ov = At(offset + done);
-    DWORD put = 0;
-    if (!WriteFile(H(m_handle), in + done, static_cast<DWORD>(chunk), &put, &ov)) {
-      m_error = static_cast<int>(GetLastError());
-      return -1;
-    }
-    if (put == 0) {
-      m_error = ERROR_WRITE_FAULT;
-      return -1;
-    }
-    done += put;
+  bool tear = false;
+  if (FileCallFails("write", &m_error, &tear)) {
+    int ignored;
+    if (tear)
+      PutBytes(H(m_handle), offset, in, count / 2, &ignored);
+    return -1;
   }
-  return static_cast<std::int64_t>(done);
+  return PutBytes(H(m_handle), offset, in, count, &m_error);
 }
 
 std::int64_t File::Size() {
+  if (FileCallFails("size", &m_error))
+    return -1;
   LARGE_INTEGER size;
   if (!GetFileSizeEx(H(m_handle), &size)) {
     m_error = static_cast<int>(GetLastError());
@@ -115,6 +137,8 @@ std::int64_t File::Size() {
 }
 
 bool File::Truncate(std::uint64_t size) {
+  if (FileCallFails("truncate", &m_error))
+    return false;
   LARGE_INTEGER to;
   to.QuadPart = static_cast<LONGLONG>(size);
   if (!SetFilePointerEx(H(m_handle), to, nullptr, FILE_BEGIN) || !SetEndOfFile(H(m_handle))) {
@@ -125,6 +149,8 @@ bool File::Truncate(std::uint64_t size) {
 }
 
 bool File::Flush() {
+  if (FileCallFails("flush", &m_error))
+    return false;
   if (!FlushFileBuffers(H(m_handle))) {
     m_error = static_cast<int>(GetLastError());
     return false;
@@ -133,6 +159,8 @@ bool File::Flush() {
 }
 
 bool File::TryLock(std::uint64_t offset, std::uint64_t length) {
+  if (FileCallFails("lock", &m_error))
+    return false;
   // Never wait inside the call: a waiting overlapped lock is not signalled under Wine.
   OVERLAPPED ov = At(offset);
   if (!LockFileEx(H(m_handle), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0,
@@ -145,6 +173,8 @@ bool File::TryLock(std::uint64_t offset, std::uint64_t length) {
 }
 
 bool File::Unlock(std::uint64_t offset, std::uint64_t length) {
+  if (FileCallFails("unlock", &m_error))
+    return false;
   OVERLAPPED ov = At(offset);
   if (!UnlockFileEx(H(m_handle), 0, static_cast<DWORD>(length & 0xFFFFFFFFu),
                     static_cast<DWORD>(length >> 32), &ov)) {
@@ -166,6 +196,12 @@ bool FileMarkedReadOnly(const char* path) {
 }
 
 bool RemoveFile(const char* path, int* error) {
+  int injected;
+  if (FileCallFails("delete", &injected)) {
+    if (error)
+      *error = injected;
+    return false;
+  }
   if (DeleteFileA(path))
     return true;
   if (error)
@@ -174,6 +210,12 @@ bool RemoveFile(const char* path, int* error) {
 }
 
 bool MoveFileOver(const char* source, const char* target, int* error) {
+  int injected;
+  if (FileCallFails("move", &injected)) {
+    if (error)
+      *error = injected;
+    return false;
+  }
   // The new contents go to the disk first; the move itself is written through.
   HANDLE h = CreateFileA(source, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -203,6 +245,20 @@ bool MoveFileOver(const char* source, const char* target, int* error) {
     if (wait < 160)
       wait *= 2;
   }
+}
+
+int FileFaultCode(FileFault fault) {
+  switch (fault) {
+  case FileFault::DiskFull:
+    return ERROR_DISK_FULL;
+  case FileFault::AccessDenied:
+    return ERROR_ACCESS_DENIED;
+  case FileFault::SharingViolation:
+    return ERROR_SHARING_VIOLATION;
+  case FileFault::IoError:
+    break;
+  }
+  return ERROR_IO_DEVICE;
 }
 
 int AccessDeniedError() {
