@@ -81,6 +81,30 @@ void WriteHeaderBytes(Table* table, bool withCount) {
   }
   table->unsynced = true;
 }
+
+// Counts an appended record in the header. Only the count on the disk makes the record part of
+// the table, so an append whose count cannot be written has failed; its result says so, and
+// the flag for the next flush stays as it was.
+bool WriteCount(Table* table, std::uint32_t count) {
+  const bool failedBefore = table->failed;
+  table->failed = false;
+  table->layout.recordCount = count;
+  WriteHeaderBytes(table, true);
+  const bool written = !table->failed;
+  table->failed = failedBefore;
+  if (!written)
+    table->layout.recordCount = count - 1;
+  return written;
+}
+
+// After a failed append the file ends after the counted records again, so that readers that
+// read up to the end mark (not by the count) do not take a half-written record for one.
+void RestoreEnd(Table* table, std::uint32_t number) {
+  const std::uint64_t end = RecordOffset(table, number);
+  if (table->file.Truncate(end))
+    table->file.WriteAt(end, &kFileEnd, 1);
+  table->unsynced = true;
+}
 } // namespace
 
 void WriteHeader(Table* table) {
@@ -148,13 +172,16 @@ int AppendRecord(Table* table) {
   bytes[0] = ' ';
   MakeBlank(table, bytes.data());
   bytes.back() = kFileEnd;
-  bool ok = number != 0 && LockRecord(table, number) &&
-            table->file.WriteAt(RecordOffset(table, number), bytes.data(), bytes.size()) ==
-                static_cast<std::int64_t>(bytes.size());
+  bool ok = false;
+  if (number != 0 && LockRecord(table, number)) {
+    ok = table->file.WriteAt(RecordOffset(table, number), bytes.data(), bytes.size()) ==
+         static_cast<std::int64_t>(bytes.size());
+    if (ok)
+      ok = WriteCount(table, number);
+    if (!ok)
+      RestoreEnd(table, number);
+  }
   if (ok) {
-    table->layout.recordCount = number;
-    WriteHeaderBytes(table, true);
-    table->unsynced = true;
     table->current = number;
     std::memcpy(table->record.data(), bytes.data(), table->layout.recordLength);
     table->view = table->record.data();
