@@ -54,7 +54,7 @@ bool FileCallFails(const char* call, int* error, bool* tear) {
     state.firstFailed = call;
   *error = FileFaultCode(state.fault);
   if (tear)
-    *tear = state.fault == FileFault::DiskFull || state.fault == FileFault::IoError;
+    *tear = state.fault == FileFault::DiskFull;
   return true;
 }
 

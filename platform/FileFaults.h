@@ -12,7 +12,7 @@ enum class FileFault {
   DiskFull,         // a failing write first puts down half of its bytes, as a full disk does
   AccessDenied,     // nothing is done
   SharingViolation, // nothing is done
-  IoError           // a failing write first puts down half of its bytes
+  IoError           // nothing is done
 };
 
 // Counts file calls from now on and makes the nth one (counted from 1) fail with fault; with

@@ -168,8 +168,9 @@ TEST_P(PlanWriteFaultTest, EveryFailurePointLeavesTheOldOrTheNewPlan) {
         if (disk == newText) {
           std::unique_ptr<PlanModel> reloaded = Loaded(plan.file, plan.week);
           EXPECT_FALSE(reloaded->excess.Any());
-          if (op.modelIsThePlan)
+          if (op.modelIsThePlan) {
             EXPECT_EQ(edits, Formatted(*reloaded));
+          }
         }
         if (met == 0) {
           EXPECT_TRUE(result.Ok());

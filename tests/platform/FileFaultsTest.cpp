@@ -129,8 +129,9 @@ TEST_F(FileFaultsTest, EveryCountedCallFailsWithTheChosenCode) {
       std::ofstream(kFile, std::ios::binary) << "abcdef";
       zt::File file;
       ASSERT_TRUE(file.Open(kFile, zt::File::Mode::ReadWrite));
-      if (std::string(call.name) == "unlock")
+      if (std::string(call.name) == "unlock") {
         ASSERT_TRUE(file.TryLock(100, 1));
+      }
       zt::ArmFileFault(1, fault);
       int error = 0;
       EXPECT_FALSE(call.run(file, &error));
@@ -187,13 +188,13 @@ TEST_F(FileFaultsTest, OffUnlessArmedAndAfterDisarming) {
   EXPECT_EQ("abcdefghij", ReadWhole(kFile));
 }
 
-// A full disk or a failing device may leave part of a write behind; a refusal leaves nothing.
-TEST_F(FileFaultsTest, FailingWriteTearsOnAFullDiskOrADeviceError) {
+// A full disk may leave part of a write behind; a refusal or a device error leaves nothing.
+TEST_F(FileFaultsTest, FailingWriteTearsOnAFullDisk) {
   struct Case {
     zt::FileFault fault;
     const char* left;
   } cases[] = {{zt::FileFault::DiskFull, "ABCdef"},
-               {zt::FileFault::IoError, "ABCdef"},
+               {zt::FileFault::IoError, "abcdef"},
                {zt::FileFault::AccessDenied, "abcdef"},
                {zt::FileFault::SharingViolation, "abcdef"}};
   for (const Case& c : cases) {
@@ -212,8 +213,9 @@ TEST_F(FileFaultsTest, EachFaultHasItsOwnCodeWithAText) {
   for (zt::FileFault a : kFaults) {
     EXPECT_FALSE(zt::ErrorText(zt::FileFaultCode(a)).empty());
     for (zt::FileFault b : kFaults)
-      if (a != b)
+      if (a != b) {
         EXPECT_NE(zt::FileFaultCode(a), zt::FileFaultCode(b));
+      }
   }
   EXPECT_EQ(zt::AccessDeniedError(), zt::FileFaultCode(zt::FileFault::AccessDenied));
 }
