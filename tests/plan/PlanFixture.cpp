@@ -51,6 +51,13 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
+std::string Lines(std::initializer_list<const char*> lines) {
+  std::string text;
+  for (const char* line : lines)
+    text += std::string(line) + "\r\n";
+  return text;
+}
+
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;

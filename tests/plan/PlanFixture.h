@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ private:
 };
 
 void WriteBytes(const std::string& path, const std::string& bytes);
+// The lines of a plan file, each ended by CR LF.
+std::string Lines(std::initializer_list<const char*> lines);
 std::string ReadBytes(const std::string& path);
 
 // The chain that makes a plan current, as the main window runs it: read the tag, lay out the

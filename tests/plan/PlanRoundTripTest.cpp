@@ -11,13 +11,6 @@
 
 namespace {
 
-std::string Lines(std::initializer_list<const char*> lines) {
-  std::string text;
-  for (const char* line : lines)
-    text += std::string(line) + "\r\n";
-  return text;
-}
-
 struct RoundTrip {
   const char* name;
   const char* file;

@@ -20,13 +20,6 @@ namespace {
 
 const char* const kAbsent = "(no file)";
 
-std::string Lines(std::initializer_list<const char*> lines) {
-  std::string text;
-  for (const char* line : lines)
-    text += std::string(line) + "\r\n";
-  return text;
-}
-
 // A plan of each kind as it stands before the write; an empty text means no plan yet.
 struct StartingPlan {
   const char* file;
