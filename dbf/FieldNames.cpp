@@ -1,13 +1,15 @@
 // FieldNames.cpp - the case-insensitive field name index.
 #include "dbf/FieldNames.h"
 
+#include "dbf/Header.h"
+
 #include <cstring>
 
 namespace zt {
 namespace dbf {
 
 namespace {
-const std::size_t kLongestName = 11; // a descriptor's name bytes
+const std::size_t kLongestName = kDescriptorNameBytes; // all of a descriptor's name bytes
 
 // ASCII letters only, as dBASE does.
 inline unsigned char Upper(char c) {

@@ -49,6 +49,33 @@ std::size_t VarTextLength(const FieldLayout& field, const unsigned char* p) {
   return length;
 }
 
+// The bytes of a field that is stored as text and how many of them are its text; false for
+// the kinds stored in binary, whose text is computed.
+bool StoredText(const FieldLayout& field, const unsigned char* record, const char** text,
+                std::size_t* length) {
+  const unsigned char* p = record + field.offset;
+  switch (field.kind) {
+  case FieldKind::Character:
+  case FieldKind::Numeric:
+  case FieldKind::Date:
+  case FieldKind::Logical:
+  case FieldKind::MemoText:
+    *length = field.storedWidth;
+    break;
+  case FieldKind::VarText:
+    *length = VarTextLength(field, p);
+    break;
+  case FieldKind::BinaryInt:
+  case FieldKind::Currency:
+  case FieldKind::Double:
+  case FieldKind::DateTime:
+  case FieldKind::Bytes:
+    return false;
+  }
+  *text = reinterpret_cast<const char*>(p);
+  return true;
+}
+
 std::size_t Put(char* out, std::size_t size, const char* text, std::size_t length) {
   std::size_t n = length < size - 1 ? length : size - 1;
   if (const void* end = std::memchr(text, '\0', n))
@@ -130,18 +157,14 @@ bool StoreDecimal(const FieldLayout& field, unsigned char* dst, const char* text
 
 std::size_t FieldText(const FieldLayout& field, const unsigned char* record, char* out,
                       std::size_t size) {
+  const char* stored = nullptr;
+  std::size_t length = 0;
+  if (StoredText(field, record, &stored, &length))
+    return Put(out, size, stored, length);
   const unsigned char* p = record + field.offset;
   char text[48];
   int n = 0;
   switch (field.kind) {
-  case FieldKind::Character:
-  case FieldKind::Numeric:
-  case FieldKind::Date:
-  case FieldKind::Logical:
-  case FieldKind::MemoText:
-    return Put(out, size, reinterpret_cast<const char*>(p), field.storedWidth);
-  case FieldKind::VarText:
-    return Put(out, size, reinterpret_cast<const char*>(p), VarTextLength(field, p));
   case FieldKind::BinaryInt: {
     std::uint32_t u = ReadLe32(p);
     std::int32_t v;
@@ -187,43 +210,35 @@ std::size_t FieldText(const FieldLayout& field, const unsigned char* record, cha
     out[2 * i] = '\0';
     return 2 * i;
   }
+  default: // stored as text, taken above
+    break;
   }
   return Put(out, size, text, n > 0 ? static_cast<std::size_t>(n) : 0);
 }
 
 std::size_t TrimmedFieldText(const FieldLayout& field, const unsigned char* record, char* out,
                              std::size_t size) {
+  const char* p = nullptr;
   std::size_t n = 0;
-  switch (field.kind) {
-  case FieldKind::Character:
-  case FieldKind::Numeric:
-  case FieldKind::Date:
-  case FieldKind::Logical:
-  case FieldKind::MemoText:
-  case FieldKind::VarText: {
-    // Bytes as stored, up to a NUL byte; the blanks go before the bytes are copied.
-    const unsigned char* stored = record + field.offset;
-    const char* p = reinterpret_cast<const char*>(stored);
-    n = WithoutTrailingBlanks(p, field.kind == FieldKind::VarText ? VarTextLength(field, stored)
-                                                                  : field.storedWidth);
-    if (n <= size - 1) {
-      const std::size_t copied = CopyUpToNul(p, n, out);
-      if (copied == n)
-        return n;
-      n = WithoutTrailingBlanks(out, copied); // a NUL byte ended the text
-      break;
-    }
+  if (!StoredText(field, record, &p, &n)) {
+    // Computed texts end in no blank, so cutting before trimming gives the same result.
+    n = WithoutTrailingBlanks(out, FieldText(field, record, out, size));
+    out[n] = '\0';
+    return n;
+  }
+  // Bytes as stored, up to a NUL byte; the blanks go before the bytes are copied.
+  n = WithoutTrailingBlanks(p, n);
+  if (n <= size - 1) {
+    const std::size_t copied = CopyUpToNul(p, n, out);
+    if (copied == n)
+      return n;
+    n = WithoutTrailingBlanks(out, copied); // a NUL byte ended the text
+  } else {
     if (const void* nul = std::memchr(p, '\0', n))
       n = WithoutTrailingBlanks(p, static_cast<std::size_t>(static_cast<const char*>(nul) - p));
     if (n > size - 1)
       n = size - 1;
     std::memcpy(out, p, n);
-    break;
-  }
-  default:
-    // Computed texts end in no blank, so cutting before trimming gives the same result.
-    n = WithoutTrailingBlanks(out, FieldText(field, record, out, size));
-    break;
   }
   out[n] = '\0';
   return n;
