@@ -11,15 +11,9 @@ namespace dbf {
 
 namespace {
 
-// What a created dBASE III field may be: a name that leaves room for its terminator in the
-// descriptor, a text of up to 254 characters, a number of up to 20.
-const std::size_t kLongestName = kDescriptorNameBytes - 1;
-const unsigned kWidestText = 254;
-const unsigned kWidestNumber = 20;
-
 bool ValidName(const char* name) {
   std::size_t n = name ? std::strlen(name) : 0;
-  if (n == 0 || n > kLongestName)
+  if (n == 0 || n > kLongestFieldName)
     return false;
   for (std::size_t i = 0; i < n; ++i)
     if (name[i] == ' ' || static_cast<unsigned char>(name[i]) < 0x21)
@@ -34,13 +28,13 @@ bool Describe(const FIELD4INFO& info, unsigned char* d, std::uint32_t* width) {
   unsigned w = info.width, dec = 0;
   switch (info.type) {
   case 'C':
-    if (w < 1 || w > kWidestText)
+    if (w < 1 || w > kWidestTextField)
       return false;
     break;
   case 'N':
   case 'F':
     dec = info.decimals;
-    if (w < 1 || w > kWidestNumber || (dec > 0 && dec + 2 > w))
+    if (w < 1 || w > kWidestNumberField || (dec > 0 && dec + 2 > w))
       return false;
     break;
   case 'D':

@@ -26,6 +26,11 @@ const std::size_t kDescriptorNameBytes = 11;
 const std::size_t kDescriptorType = 11;
 const std::size_t kDescriptorWidth = 16; // bytes in the record
 const std::size_t kDescriptorDecimals = 17;
+// What a created dBASE III field may be: a name that leaves room for its terminator in the
+// descriptor, a text of up to 254 characters, a number of up to 20.
+const std::size_t kLongestFieldName = kDescriptorNameBytes - 1;
+const unsigned kWidestTextField = 254;
+const unsigned kWidestNumberField = 20;
 const unsigned char kHeaderEnd = 0x0D;
 const unsigned char kFileEnd = 0x1A;
 

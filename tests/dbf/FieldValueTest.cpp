@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -49,9 +50,8 @@ const ReadCase kReadCases[] = {
     {"numeric negative", FieldKind::Numeric, "  -17", 5, "  -17", -17},
     {"numeric decimals truncate", FieldKind::Numeric, " 12.75", 6, " 12.75", 12},
     {"numeric blank", FieldKind::Numeric, "     ", 5, "     ", 0},
-    {"numeric overflow clamps", FieldKind::Numeric, "99999999999", 11, "99999999999", 2147483647},
-    {"numeric underflow clamps", FieldKind::Numeric, "-99999999999", 12, "-99999999999",
-     -2147483647 - 1},
+    {"numeric overflow clamps", FieldKind::Numeric, "99999999999", 11, "99999999999", INT32_MAX},
+    {"numeric underflow clamps", FieldKind::Numeric, "-99999999999", 12, "-99999999999", INT32_MIN},
     {"numeric stars", FieldKind::Numeric, "*****", 5, "*****", 0},
     {"date", FieldKind::Date, "20240229", 8, "20240229", 20240229},
     {"date blank", FieldKind::Date, "        ", 8, "        ", 0},
@@ -63,7 +63,7 @@ const ReadCase kReadCases[] = {
     {"binary integer", FieldKind::BinaryInt, std::string("\x2A\0\0\0", 4), 11, "42", 42},
     {"binary integer negative", FieldKind::BinaryInt, "\xFE\xFF\xFF\xFF", 11, "-2", -2},
     {"binary integer minimum", FieldKind::BinaryInt, std::string("\0\0\0\x80", 4), 11,
-     "-2147483648", -2147483647 - 1},
+     "-2147483648", INT32_MIN},
     {"currency", FieldKind::Currency, std::string("\x60\x5B\x03\0\0\0\0\0", 8), 21, "22.0000", 22},
     {"currency negative", FieldKind::Currency, "\xA0\x15\xFF\xFF\xFF\xFF\xFF\xFF", 21, "-6.0000",
      -6},

@@ -2,6 +2,7 @@
 // through the virtual table, on real table files.
 #include "tests/dbf/TableTestSupport.h"
 
+#include "dbf/Header.h"
 #include "dbf/Table.h"
 #include "platform/File.h"
 
@@ -21,6 +22,8 @@ using testsupport::ReadBytes;
 using testsupport::ScratchPath;
 using testsupport::WriteBytes;
 using Boxes = std::vector<std::string>;
+using zt::dbf::kWidestNumberField;
+using zt::dbf::kWidestTextField;
 
 const FIELD4INFO kFields[] = {
     {"NAME", 'C', 10, 0}, {"KEY", 'C', 6, 0}, {"NUM", 'N', 6, 2}, {"CNT", 'N', 5, 0},
@@ -244,8 +247,8 @@ TEST_F(CDatabaseTest, CreateRejectsBadDefinitions) {
       {{"ELEVENCHARS", 'C', 5, 0}, {nullptr, 0, 0, 0}},
       {{"A", 'X', 5, 0}, {nullptr, 0, 0, 0}},
       {{"A", 'C', 0, 0}, {nullptr, 0, 0, 0}},
-      {{"A", 'C', 255, 0}, {nullptr, 0, 0, 0}},
-      {{"A", 'N', 21, 0}, {nullptr, 0, 0, 0}},
+      {{"A", 'C', kWidestTextField + 1, 0}, {nullptr, 0, 0, 0}},
+      {{"A", 'N', kWidestNumberField + 1, 0}, {nullptr, 0, 0, 0}},
       {{"A", 'N', 4, 3}, {nullptr, 0, 0, 0}},
       {{"A", 'C', 5, 0}, {"a", 'N', 5, 0}, {nullptr, 0, 0, 0}},
   };
