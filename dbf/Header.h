@@ -1,5 +1,6 @@
-// Header.h - reading and checking a table's header: the sizes, the field descriptors and how
-// many whole records the file really holds.
+// Header.h - a table's header: where its values lie, the limits of a field we create, and
+// reading and checking it (the sizes, the field descriptors and how many whole records the
+// file really holds).
 #pragma once
 
 #include "dbf/Context.h"
@@ -31,6 +32,7 @@ const std::size_t kDescriptorDecimals = 17;
 const std::size_t kLongestFieldName = kDescriptorNameBytes - 1;
 const unsigned kWidestTextField = 254;
 const unsigned kWidestNumberField = 20;
+// The marks after the header and after the last record.
 const unsigned char kHeaderEnd = 0x0D;
 const unsigned char kFileEnd = 0x1A;
 
