@@ -11,14 +11,29 @@ bool WriteAll(zt::File& file, const std::string& text) {
   return file.WriteAt(0, text.data(), text.size()) == static_cast<std::int64_t>(text.size());
 }
 
-// The fallback when the plan cannot be replaced: the old way, rewriting it in place.
+// Replaces the file's bytes by text, the file cut to its length and written through.
+bool PutText(zt::File& file, const std::string& text) {
+  return WriteAll(file, text) && file.Truncate(text.size()) && file.Flush();
+}
+
+// The fallback when the plan cannot be replaced: the old way, rewriting it in place. The old
+// bytes are read first and put back when the rewrite fails, so a full disk or a failing device
+// half-way through does not leave a torn plan behind.
 bool RewriteInPlace(const char* path, const std::string& text, int* error) {
   zt::File file;
-  bool ok = file.Open(path, zt::File::Mode::ReadWrite) && WriteAll(file, text) &&
-            file.Truncate(text.size()) && file.Flush();
-  if (!ok)
-    *error = file.LastError();
-  return ok;
+  std::string old;
+  std::int64_t size = -1;
+  bool ok = file.Open(path, zt::File::Mode::ReadWrite) && (size = file.Size()) >= 0;
+  if (ok) {
+    old.resize(static_cast<std::size_t>(size));
+    ok = file.ReadAt(0, &old[0], old.size()) == size;
+  }
+  if (ok && PutText(file, text))
+    return true;
+  *error = file.LastError();
+  if (ok)
+    PutText(file, old);
+  return false;
 }
 
 } // namespace

@@ -18,14 +18,18 @@ enum class FileFault {
 // Counts file calls from now on and makes the nth one (counted from 1) fail with fault; with
 // lasting, every call after it fails too, as on a disk that has gone away.
 void ArmFileFault(unsigned long nth, FileFault fault, bool lasting = false);
+// Once armed: the mth call (counted from 1) fails with the same fault as well, for a second
+// failure in the repair that follows the first.
+void AddFileFault(unsigned long mth);
 // Stops counting and failing.
 void DisarmFileFault();
 
-// Since the switch was armed: the calls counted, the calls made to fail, and the name of the
-// first call that failed ("write", "move", ...; "" when none did).
+// Since the switch was armed: the calls counted, the calls made to fail, and the names of the
+// first and the last call that failed ("write", "move", ...; "" when none did).
 unsigned long FileCallsCounted();
 unsigned long FileFaultsMet();
 const char* FirstFailedFileCall();
+const char* LastFailedFileCall();
 
 // The system's code for a fault (errno values here, GetLastError() values on Windows).
 int FileFaultCode(FileFault fault);

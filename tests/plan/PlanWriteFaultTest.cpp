@@ -121,60 +121,92 @@ protected:
   void TearDown() override { zt::DisarmFileFault(); }
 };
 
+// What one run met: the failures made, and the first call that failed.
+struct Met {
+  unsigned long faults;
+  std::string call;
+};
+
+// Runs the operation on a fresh copy of plan with call nth failing (and call second too, if
+// not 0) and checks what it left.
+Met RunOnce(const Operation& op, const StartingPlan& plan, zt::FileFault fault, unsigned long nth,
+            unsigned long second) {
+  ScratchFolder folder;
+  const std::string old = plan.text.empty() ? kAbsent : plan.text;
+  if (!plan.text.empty())
+    WriteBytes(plan.file, plan.text);
+  std::unique_ptr<PlanModel> model = Edited(plan);
+  const std::string newText = op.newText(*model, plan.week);
+  const std::string edits = Formatted(*model);
+  EXPECT_NE(old, newText);
+
+  zt::ArmFileFault(nth, fault);
+  zt::AddFileFault(second);
+  PlanWriteResult result = op.run(*model, plan.week);
+  const Met met{zt::FileFaultsMet(), zt::FirstFailedFileCall()};
+  const std::string lastCall = zt::LastFailedFileCall();
+  zt::DisarmFileFault();
+
+  SCOPED_TRACE(
+      std::string(plan.file) + (plan.text.empty() ? " (none yet)" : "") + ", call " +
+      std::to_string(nth) + " (" + met.call + ")" +
+      (second ? " and call " + std::to_string(second) + " (" + lastCall + ")" : std::string()) +
+      " failing with " + zt::ErrorText(zt::FileFaultCode(fault)));
+  const std::string disk = OnDisk(plan.file);
+  EXPECT_TRUE(disk == old || disk == newText) << "on disk:\n" << disk;
+  // Only a refused deletion of the temporary file itself leaves it behind.
+  if (!(second != 0 && lastCall == "delete")) {
+    EXPECT_FALSE(TemporaryLeft());
+  }
+  if (result.Ok()) {
+    EXPECT_EQ(newText, disk);
+  } else {
+    // The reason the warning names is the system's own.
+    EXPECT_EQ(zt::FileFaultCode(fault), result.error);
+    EXPECT_FALSE(zt::ErrorText(result.error).empty());
+  }
+  if (met.faults == 0) {
+    EXPECT_TRUE(result.Ok());
+  }
+  // The user's edits stay in the model; a written plan loads as the model that was written, a
+  // created one loads editable.
+  EXPECT_EQ(edits, Formatted(*model));
+  if (disk == newText) {
+    std::unique_ptr<PlanModel> reloaded = Loaded(plan.file, plan.week);
+    EXPECT_FALSE(reloaded->excess.Any());
+    if (op.modelIsThePlan) {
+      EXPECT_EQ(edits, Formatted(*reloaded));
+    }
+  }
+  return met;
+}
+
+// Each call failing in turn; where the move over the plan fails (as it does while another
+// program holds the plan open) and the plan is rewritten in place instead, each call of that
+// rewrite failing in turn as well.
 TEST_P(PlanWriteFaultTest, EveryFailurePointLeavesTheOldOrTheNewPlan) {
   const Operation& op = GetParam();
-  unsigned long points = 0;
+  unsigned long points = 0, secondPoints = 0;
   for (const StartingPlan& plan : kStartingPlans) {
     for (zt::FileFault fault : kFaults) {
-      const std::string old = plan.text.empty() ? kAbsent : plan.text;
       for (unsigned long nth = 1;; ++nth) {
-        ScratchFolder folder;
-        if (!plan.text.empty())
-          WriteBytes(plan.file, plan.text);
-        std::unique_ptr<PlanModel> model = Edited(plan);
-        const std::string newText = op.newText(*model, plan.week);
-        const std::string edits = Formatted(*model);
-        ASSERT_NE(old, newText);
-
-        zt::ArmFileFault(nth, fault);
-        PlanWriteResult result = op.run(*model, plan.week);
-        const unsigned long met = zt::FileFaultsMet();
-        const std::string call = zt::FirstFailedFileCall();
-        zt::DisarmFileFault();
-
-        SCOPED_TRACE(std::string(plan.file) + (plan.text.empty() ? " (none yet)" : "") + ", call " +
-                     std::to_string(nth) + " (" + call + ") failing with " +
-                     zt::ErrorText(zt::FileFaultCode(fault)));
-        const std::string disk = OnDisk(plan.file);
-        EXPECT_TRUE(disk == old || disk == newText) << "on disk:\n" << disk;
-        EXPECT_FALSE(TemporaryLeft());
-        if (result.Ok()) {
-          EXPECT_EQ(newText, disk);
-        } else {
-          // The reason the warning names is the system's own.
-          EXPECT_EQ(zt::FileFaultCode(fault), result.error);
-          EXPECT_FALSE(zt::ErrorText(result.error).empty());
-        }
-        // The user's edits stay in the model; a written plan loads as the model that was
-        // written, a created one loads editable.
-        EXPECT_EQ(edits, Formatted(*model));
-        if (disk == newText) {
-          std::unique_ptr<PlanModel> reloaded = Loaded(plan.file, plan.week);
-          EXPECT_FALSE(reloaded->excess.Any());
-          if (op.modelIsThePlan) {
-            EXPECT_EQ(edits, Formatted(*reloaded));
-          }
-        }
-        if (met == 0) {
-          EXPECT_TRUE(result.Ok());
+        const Met met = RunOnce(op, plan, fault, nth, 0);
+        if (met.faults == 0)
           break;
-        }
         ++points;
+        if (met.call != "move")
+          continue;
+        for (unsigned long second = nth + 1;; ++second) {
+          if (RunOnce(op, plan, fault, nth, second).faults < 2)
+            break;
+          ++secondPoints;
+        }
       }
     }
   }
-  std::printf("%s: %lu failure points over %zu starting plans and %zu faults\n", op.name, points,
-              std::size(kStartingPlans), std::size(kFaults));
+  std::printf("%s: %lu failure points, and %lu second failures after a refused move, over %zu "
+              "starting plans and %zu faults\n",
+              op.name, points, secondPoints, std::size(kStartingPlans), std::size(kFaults));
   EXPECT_GT(points, 0u);
 }
 

@@ -138,6 +138,7 @@ TEST_F(FileFaultsTest, EveryCountedCallFailsWithTheChosenCode) {
       EXPECT_EQ(zt::FileFaultCode(fault), error);
       EXPECT_EQ(1u, zt::FileFaultsMet());
       EXPECT_STREQ(call.name, zt::FirstFailedFileCall());
+      EXPECT_STREQ(call.name, zt::LastFailedFileCall());
       // The same call works again once the fault has passed.
       error = 0;
       EXPECT_TRUE(call.run(file, &error)) << error;
@@ -148,21 +149,21 @@ TEST_F(FileFaultsTest, EveryCountedCallFailsWithTheChosenCode) {
   }
 }
 
-TEST_F(FileFaultsTest, OnlyTheNthCallFailsUnlessTheFaultLasts) {
+TEST_F(FileFaultsTest, OnlyTheNthCallFailsUnlessTheFaultLastsOrASecondIsAdded) {
   struct Case {
     unsigned long nth;
     bool lasting;
+    unsigned long second; // 0: none
     const char* outcomes; // of five reads in a row: '+' worked, '-' failed
-  } cases[] = {{1, false, "-++++"},
-               {3, false, "++-++"},
-               {6, false, "+++++"},
-               {3, true, "++---"},
-               {1, true, "-----"}};
+  } cases[] = {{1, false, 0, "-++++"}, {3, false, 0, "++-++"}, {6, false, 0, "+++++"},
+               {3, true, 0, "++---"},  {1, true, 0, "-----"},  {2, false, 4, "+-+-+"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.nth) + (c.lasting ? " lasting" : ""));
+    SCOPED_TRACE(std::to_string(c.nth) + (c.lasting ? " lasting" : "") + " and " +
+                 std::to_string(c.second));
     zt::File file;
     ASSERT_TRUE(file.Open(kFile, zt::File::Mode::Read));
     zt::ArmFileFault(c.nth, zt::FileFault::IoError, c.lasting);
+    zt::AddFileFault(c.second);
     std::string outcomes;
     for (int i = 0; i < 5; ++i) {
       char buffer[2];
