@@ -82,18 +82,19 @@ void WriteHeaderBytes(Table* table, bool withCount) {
   table->unsynced = true;
 }
 
-// Counts an appended record in the header. Only the count on the disk makes the record part of
-// the table, so an append whose count cannot be written has failed; its result says so, and
-// the flag for the next flush stays as it was.
+// Writes the record count of an append or a pack into the header. Only the count on the disk
+// makes records part of the table, so when it cannot be written the change has failed: the
+// count stays as it was, and so does the flag for the next flush (the caller reports).
 bool WriteCount(Table* table, std::uint32_t count) {
   const bool failedBefore = table->failed;
+  const std::uint32_t countBefore = table->layout.recordCount;
   table->failed = false;
   table->layout.recordCount = count;
   WriteHeaderBytes(table, true);
   const bool written = !table->failed;
   table->failed = failedBefore;
   if (!written)
-    table->layout.recordCount = count - 1;
+    table->layout.recordCount = countBefore;
   return written;
 }
 
@@ -227,17 +228,25 @@ void PackTable(Table* table) {
       if (rec[0] == '*')
         continue;
       ++kept;
+      // A move that fails ends the packing: moving on would overwrite the record it failed
+      // to save.
       if (kept != first + i &&
-          table->file.WriteAt(RecordOffset(table, kept), rec, length) != length)
+          table->file.WriteAt(RecordOffset(table, kept), rec, length) != length) {
         ok = false;
+        break;
+      }
     }
   }
-  if (ok) {
+  // The count first, then the end: a header never counts records the file has lost. The end
+  // mark goes before the cut, and the cut is made without it too, so that readers that read up
+  // to the mark do not see the records left behind when one of the two fails.
+  if (ok && WriteCount(table, kept)) {
     const std::uint64_t end = RecordOffset(table, kept + 1);
-    ok = table->file.Truncate(end) && table->file.WriteAt(end, &kFileEnd, 1) == 1;
-    table->layout.recordCount = kept;
-    WriteHeaderBytes(table, true);
+    const bool marked = table->file.WriteAt(end, &kFileEnd, 1) == 1;
+    ok = table->file.Truncate(marked ? end + 1 : end) && marked;
     table->unsynced = true;
+  } else {
+    ok = false;
   }
   if (!ok)
     table->failed = true;

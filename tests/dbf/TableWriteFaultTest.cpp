@@ -45,16 +45,15 @@ struct Script {
   const char* name;
   std::function<void(CDatabase& table, const char* path, Outcome& outcome)> run;
   Records expected; // the table when nothing failed
-  // For each record, the values it may have after a failure; an empty list: whatever a torn
-  // write of this record leaves, which only a full disk does.
+  // For each record, the values it may have after a failure. A full disk may tear a record
+  // being rewritten, so after one only the records with a single value are looked at.
   std::vector<Records> allowed;
   std::size_t minimum; // records there whatever failed
   bool replacesTable;  // Create: the table may be gone, or still the old one if it could not be
                        // deleted
   std::vector<std::string> boxes; // the boxes the script may show
+  Records kept = {};              // records somewhere in the table whatever failed
 };
-
-const Records kAnyOf = {};
 
 const Script kScripts[] = {
     {"Create",
@@ -69,6 +68,23 @@ const Script kScripts[] = {
      0,
      true,
      {"CDatabase::Create", "CDatabase::Replace"}},
+    // A failed pack may leave a record twice, but it is reported and loses no live record.
+    {"Pack",
+     [](CDatabase& t, const char* path, Outcome& o) {
+       if (!o.Expect(t.Open(path)))
+         return;
+       t.Go(1);
+       if (t.RecNo() == 1)
+         t.Delete();
+       t.Pack();
+       t.Flush();
+     },
+     {"name2|20", "name3|30"},
+     {{"name1|10", "*name1|10", "name2|20"}, {"name2|20", "name3|30"}, {"name3|30"}},
+     2,
+     false,
+     {"CDatabase::Go", "CDatabase::Delete", "CDatabase::Flush"},
+     {"name2|20", "name3|30"}},
     {"AppendOnly",
      [](CDatabase& t, const char* path, Outcome& o) {
        if (o.Expect(t.Open(path)))
@@ -202,12 +218,15 @@ void CheckTable(const Script& script, const std::string& path, zt::FileFault fau
     return;
   }
   EXPECT_GE(records.size(), script.minimum);
-  EXPECT_LE(records.size(), script.expected.size());
+  EXPECT_LE(records.size(), script.allowed.size());
   for (std::size_t i = 0; i < records.size() && i < script.allowed.size(); ++i) {
     const Records& may = script.allowed[i];
     if (fault != zt::FileFault::DiskFull || may.size() == 1) {
       EXPECT_TRUE(Contains(may, records[i])) << "record " << i + 1 << ": " << records[i];
     }
+  }
+  for (const std::string& record : script.kept) {
+    EXPECT_TRUE(Contains(records, record)) << record << " is lost";
   }
   if (!reported) {
     EXPECT_EQ(script.expected, records);
