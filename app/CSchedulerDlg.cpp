@@ -13,6 +13,13 @@
 #include "toolkit/Text.h"
 #include "toolkit/UpDown.h"
 
+namespace {
+
+// The length of default texts that the telephone system's plans were written with.
+constexpr int kDefaultTextLimit = 51;
+
+} // namespace
+
 CSchedulerDlg::CSchedulerDlg(HWND parent)
     : Dialog(IDD_SCHEDULER, parent), m_hIcon(LoadIconResource(IDI_ZTSCHED)) {}
 
@@ -59,8 +66,16 @@ BOOL CSchedulerDlg::OnInitDialog() {
   spin.Attach(GetDlgItem(IDC_DEFAULT_MAILBOX_SPIN));
   spin.SetRange32(10, 9999);
   m_defaultMailbox = 10;
-  // Still to come here, in this order: the two directories with their selectors, the plan
-  // selectors, the plans named on the command line, and making the current plan show.
+  SendDlgItemMessageA(m_hWnd, IDC_DEFAULT_TEXT_EDIT, EM_LIMITTEXT, kDefaultTextLimit, 0);
+  LoadAlarmGroups();
+  LoadAlarmKeys();
+  // The first scan selects a plan and focuses its selector, which makes that plan current.
+  ScanPlans();
+  UpdateData(true);
+  if (planMode > 0)
+    SettleStartPlans();
+  MakePlanCurrent(weekPlanActive == 1 ? m_weekPlan : m_schedulePlan, weekPlanActive);
+  loadedPlanPath[0] = '\0';
   UpdateData(false);
   // The opening leaves the focus where the plan selection put it.
   return FALSE;
@@ -82,39 +97,47 @@ void CSchedulerDlg::TakeStartPlans() {
   weekPlanActive = startWeekPlan[0] != '\0' ? 1 : 0;
 }
 
+namespace {
+
+// The window's commands: which control's event runs which operation.
+struct Command {
+  WORD id;
+  WORD code;
+  void (CSchedulerDlg::*run)();
+};
+
+const Command kCommands[] = {
+    {IDC_SCHEDULE_COMBO, CBN_SELCHANGE, &CSchedulerDlg::OnSelectSchedulePlan},
+    {IDC_SCHEDULE_COMBO, CBN_SETFOCUS, &CSchedulerDlg::OnSelectSchedulePlan},
+    {IDC_WEEK_COMBO, CBN_SELCHANGE, &CSchedulerDlg::OnSelectWeekPlan},
+    {IDC_WEEK_COMBO, CBN_SETFOCUS, &CSchedulerDlg::OnSelectWeekPlan},
+    {IDC_NEW_SCHEDULE_BUTTON, BN_CLICKED, &CSchedulerDlg::OnNewSchedulePlan},
+    {IDC_NEW_WEEK_BUTTON, BN_CLICKED, &CSchedulerDlg::OnNewWeekPlan},
+    {IDC_DEFAULT_KEY_COMBO, CBN_SELCHANGE, &CSchedulerDlg::OnDefaultKeyChosen},
+    {IDC_DEFAULT_GROUP_COMBO, CBN_SELCHANGE, &CSchedulerDlg::OnDefaultGroupChosen},
+    {IDC_START_GROUP_RADIO, BN_CLICKED, &CSchedulerDlg::OnStartAlarm},
+    {IDC_START_KEY_RADIO, BN_CLICKED, &CSchedulerDlg::OnStartAlarm},
+    {IDC_START_OFFSET_RADIO, BN_CLICKED, &CSchedulerDlg::OnStartAlarm},
+    {IDC_TEXT_RADIO, BN_CLICKED, &CSchedulerDlg::OnTextOrMailbox},
+    {IDC_MAILBOX_RADIO, BN_CLICKED, &CSchedulerDlg::OnTextOrMailbox},
+    {IDC_SET_BUTTON, BN_CLICKED, &CSchedulerDlg::OnSetDefault},
+    {IDC_EDIT_OFFSET_BUTTON, BN_CLICKED, &CSchedulerDlg::OnEditOffset},
+    {IDC_USE_DEFAULT_RADIO, BN_CLICKED, &CSchedulerDlg::OnUseDefaultAction},
+    {IDC_CHECK_WEEKPLAN_RADIO, BN_CLICKED, &CSchedulerDlg::OnCheckWeekplan},
+    {IDC_ADD_BUTTON, BN_CLICKED, &CSchedulerDlg::OnAddEntry},
+    {IDC_EDIT_BUTTON, BN_CLICKED, &CSchedulerDlg::OnEditEntry},
+    {IDC_DELETE_BUTTON, BN_CLICKED, &CSchedulerDlg::OnDeleteEntry},
+    {IDC_ABOUT_BUTTON, BN_CLICKED, &CSchedulerDlg::OnAbout},
+};
+
+} // namespace
+
 bool CSchedulerDlg::OnCommand(WORD id, WORD code, HWND) {
-  // One line per control event; the handlers live in the files of their subjects.
-  if (code == BN_CLICKED && id == IDC_ABOUT_BUTTON) {
-    OnAbout();
-    return true;
-  }
-  if (code == BN_CLICKED && id == IDC_ADD_BUTTON) {
-    OnAddEntry();
-    return true;
-  }
-  if (code == BN_CLICKED && id == IDC_EDIT_BUTTON) {
-    OnEditEntry();
-    return true;
-  }
-  if (code == BN_CLICKED && id == IDC_DELETE_BUTTON) {
-    OnDeleteEntry();
-    return true;
-  }
-  if ((code == CBN_SELCHANGE || code == CBN_SETFOCUS) && id == IDC_SCHEDULE_COMBO) {
-    OnSelectSchedulePlan();
-    return true;
-  }
-  if ((code == CBN_SELCHANGE || code == CBN_SETFOCUS) && id == IDC_WEEK_COMBO) {
-    OnSelectWeekPlan();
-    return true;
-  }
-  if (code == BN_CLICKED && id == IDC_NEW_SCHEDULE_BUTTON) {
-    OnNewSchedulePlan();
-    return true;
-  }
-  if (code == BN_CLICKED && id == IDC_NEW_WEEK_BUTTON) {
-    OnNewWeekPlan();
-    return true;
+  for (const Command& command : kCommands) {
+    if (command.id == id && command.code == code) {
+      (this->*command.run)();
+      return true;
+    }
   }
   return false;
 }

@@ -28,6 +28,9 @@ public:
   int m_defaultMailbox = 10;  // 1068 default mailbox number
   int m_checkWeekplan = -1;   // 1077 group: default action, check weekplan
   HICON m_hIcon;              // program icon 128
+  // The current plan file's tag while Text/Mailbox has turned the plan to the other kind and
+  // no write has carried the new one yet; empty otherwise.
+  std::string m_formerTag;
 
   // Opens the About box and returns when it closes.
   void OnAbout();
@@ -52,6 +55,16 @@ public:
   // Lays the default-action panel out for the plan `planName` and settles the alarm start kind.
   // (DefaultActionPanel.cpp)
   void ShowDefaultActionPanel(const std::string& planName);
+  // The default-action panel's controls (DefaultActionHandlers.cpp): the start kind of an
+  // alarm plan, the default action, and the offset.
+  void OnStartAlarm();
+  void OnDefaultKeyChosen();
+  void OnDefaultGroupChosen();
+  void OnUseDefaultAction();
+  void OnCheckWeekplan();
+  void OnTextOrMailbox();
+  void OnSetDefault();
+  void OnEditOffset();
 
   // Whether a plan is current (planPath set); RequireCurrentPlan warns when none is and returns
   // false, for the commands that work on the current plan. (PlanCurrent.cpp)
@@ -104,6 +117,21 @@ private:
   bool TakeStartKind();
   // After a change of the model: the plan file written and the list rebuilt from it.
   void SaveAndReload();
+  void SettleStartPlans();
+
+  void LayOutAlarmPanel();
+  void LayOutTextPanel();
+  // The alarm panel for start mode 0 (group), 1 (key) or 2 (offset).
+  void ShowStartKind(int startMode);
+  // Label 1010 and the field of a text or mailbox plan.
+  void ShowValueField(bool mailbox);
+  void OnDefaultRowChosen(const ComboBox& combo, const std::string& chosen);
+  // Slot 0 of the current plan's table with the times (and dates) of a default line.
+  void SetDefaultLine(const std::string& action);
+  void SetScheduleDefaultLine(const std::string& action);
+  // WritePlan; when the plan is not written, the plan is made current again from its file so
+  // that the window shows what the file holds. True when written.
+  bool WriteCurrentPlan();
 };
 
 // Where an icon of `iconWidth` by `iconHeight` goes to sit centred in a client area of

@@ -37,6 +37,9 @@ void CSchedulerDlg::ShowNewPlan(const ComboBox& combo, std::string& shown, int w
   // Both selectors are filled anew; only the new plan is selected.
   ScanPlans();
   combo.SetCurSel(combo.FindPrefix(planPath));
+  // The members follow the selectors, so that the panel's exchange leaves the other selector
+  // showing nothing.
+  UpdateData(true);
   MakePlanCurrent(planPath, weekPlan);
   // As after the opening: the next choice in either selector loads its plan.
   loadedPlanPath[0] = '\0';

@@ -12,6 +12,7 @@ void CSchedulerDlg::MakePlanCurrent(std::string planName, int weekPlan) {
   // the panel settles. The name is a copy: callers pass the selectors' members, which the
   // chain's exchanges overwrite. The file is read once, for the tag and the entries alike.
   actionKind = kActionUnknown;
+  m_formerTag.clear();
   std::string planText;
   bool opened = ReadPlanFile(planModel, planText);
   ReadActionTag(planText);

@@ -87,6 +87,8 @@ const char* FindName(const DirectoryEntry* table, int room, const ComboBox& comb
 struct WindowReading {
   explicit WindowReading(CSchedulerDlg& window) {
     settings.startMode = window.m_startMode;
+    if (!window.m_formerTag.empty())
+      settings.formerTag = window.m_formerTag.c_str();
     settings.texts = &texts;
     settings.groups = [&window](int n) {
       return FindName(alarmGroups, kAlarmGroupRoom, window.m_groupCombo, n);

@@ -46,8 +46,7 @@ std::string Reason(const PlanWriteResult& result) {
   }
   std::string reason = id ? LoadText(id) : std::string();
   if (result.error != 0)
-    reason += "\n" + FormatText(IDS_SYSTEM_ERROR, std::to_string(result.error)) + " " +
-              zt::ErrorText(result.error);
+    reason += "\n" + SystemErrorText(result.error);
   return reason;
 }
 
@@ -56,6 +55,10 @@ void Warn(const std::string& text) {
 }
 
 } // namespace
+
+std::string SystemErrorText(int error) {
+  return FormatText(IDS_SYSTEM_ERROR, std::to_string(error)) + " " + zt::ErrorText(error);
+}
 
 PlanTexts LoadPlanTexts() {
   return PlanTexts{LoadText(IDS_NO_ALARM),
@@ -102,10 +105,11 @@ std::string PlanFailureText(const char* plan, const PlanWriteResult& result, boo
   return WithSecond(FormatText(id, plan), Reason(result));
 }
 
-void WritePlan() {
+bool WritePlan() {
   PlanWriteResult result = WritePlanFile(planModel, LoadPlanTexts());
   if (!result.Ok())
     Warn(PlanFailureText(planPath, result, false, planModel.excess, weekPlanActive == 1));
+  return result.Ok();
 }
 
 bool CreatePlan(int weekPlan) {

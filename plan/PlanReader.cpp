@@ -63,17 +63,30 @@ int CurrentYear(const ReadSettings& settings) {
 
 // Removes the plan's own tag where it ends an action read from a tagged plan, so that
 // writing the action again does not add a second one.
-void StripOwnTag(const PlanModel& model, std::string& action) {
-  if (model.planFamily <= 0 || model.actionTag[0] == '\0')
-    return;
-  std::string tag = std::string("(") + model.actionTag + ")";
+bool StripTag(const char* name, std::string& action) {
+  if (name == nullptr || name[0] == '\0')
+    return false;
+  std::string tag = std::string("(") + name + ")";
   if (action == tag) {
     action.clear();
-  } else if (action.size() > tag.size() &&
-             action.compare(action.size() - tag.size(), tag.size(), tag) == 0 &&
-             IsBlank(action[action.size() - tag.size() - 1])) {
-    action.resize(action.size() - tag.size() - 1);
+    return true;
   }
+  if (action.size() > tag.size() &&
+      action.compare(action.size() - tag.size(), tag.size(), tag) == 0 &&
+      IsBlank(action[action.size() - tag.size() - 1])) {
+    action.resize(action.size() - tag.size() - 1);
+    return true;
+  }
+  return false;
+}
+
+// The plan's own tag goes, and so does the tag the file still carries after the window turned
+// the plan to the other kind of its family: the next write gives every line the new one.
+void StripOwnTag(const PlanModel& model, const ReadSettings& settings, std::string& action) {
+  if (model.planFamily <= 0)
+    return;
+  if (!StripTag(model.actionTag, action))
+    StripTag(settings.formerTag, action);
 }
 
 std::string WithoutLeadingBlanks(const std::string& text) {
@@ -192,7 +205,7 @@ void ParseDefaultLine(PlanModel& model, bool weekPlan, char* line, const ReadSet
     fields.Next(",");
   std::string action = fields.Next(",");
   action = WithoutLeadingBlanks(action.substr(0, action.find(';')));
-  StripOwnTag(model, action);
+  StripOwnTag(model, settings, action);
   action = SettledDefaultAction(model, weekPlan, action, settings);
   if (weekPlan) {
     WeekEntry& e = model.weekEntries[0];
@@ -220,7 +233,7 @@ void ParseWeekEntry(PlanModel& model, char* line, const ReadSettings& settings, 
   const char* endHour = fields.Next(":");
   const char* endMinute = fields.Next(",");
   std::string action = WithoutLeadingBlanks(fields.Next(";"));
-  StripOwnTag(model, action);
+  StripOwnTag(model, settings, action);
   int slot = UsedEntries(model, true) + 1;
   if (slot >= kWeekSlots) {
     PlanExcess::Mark(model.excess.entryCount, lineNumber);
@@ -245,7 +258,7 @@ void ParseScheduleEntry(PlanModel& model, char* line, const ReadSettings& settin
   for (int i = 0; i < 10; ++i)
     part[i] = fields.Next(separators[i]);
   std::string action = WithoutLeadingBlanks(fields.Next(";"));
-  StripOwnTag(model, action);
+  StripOwnTag(model, settings, action);
   int slot = UsedEntries(model, false) + 1;
   if (slot >= kScheduleSlots) {
     PlanExcess::Mark(model.excess.entryCount, lineNumber);
@@ -439,6 +452,33 @@ void ReadActionTagText(PlanModel& model, const std::string& text) {
   });
   if (model.planFamily == kFamilyAlarm && model.actionTag[0] == '\0')
     CopyText(model.actionTag, "KEY");
+}
+
+bool EveryEntryHasAction(const std::string& text, bool weekPlan, const std::string& action) {
+  class Check : public PlanReadSink {
+  public:
+    Check(const PlanModel& model, bool weekPlan, const std::string& action)
+        : m_model(model), m_weekPlan(weekPlan), m_action(action) {}
+    void OnDefaultAction(const DefaultActionView&) override {}
+    void OnEntry(int slot) override {
+      const char* held =
+          m_weekPlan ? m_model.weekEntries[slot].action : m_model.scheduleEntries[slot].action;
+      all = all && m_action == held;
+    }
+    bool all = true;
+
+  private:
+    const PlanModel& m_model;
+    bool m_weekPlan;
+    const std::string& m_action;
+  };
+  auto scratch = std::make_unique<PlanModel>(); // a plain plan: actions stay as the file has them
+  const PlanTexts texts;
+  ReadSettings settings;
+  settings.texts = &texts;
+  Check check(*scratch, weekPlan, action);
+  LoadPlanText(*scratch, weekPlan, text, settings, check);
+  return check.all;
 }
 
 void LoadPlanText(PlanModel& model, bool weekPlan, const std::string& text,

@@ -19,6 +19,9 @@ struct ReadSettings {
   NameLookup groups;
   NameLookup keys;
   int currentYear = 0;
+  // The tag the file carries when the window has turned the plan to another kind, not yet
+  // written; lines lose it as they lose their own.
+  const char* formerTag = nullptr;
 };
 
 // How a default line shows in the default-action panel.
@@ -60,6 +63,10 @@ void ReadActionTag(PlanModel& model, const std::string& text);
 void ReadActionTag(PlanModel& model);
 // Steps after the family: the tag from the bytes of the file, "KEY" for an untagged alarm plan.
 void ReadActionTagText(PlanModel& model, const std::string& text);
+
+// Whether every ordinary entry of the plan text (the default line aside) has exactly the
+// action `action`, read as a plain plan reads it; true for a plan without entries.
+bool EveryEntryHasAction(const std::string& text, bool weekPlan, const std::string& action);
 
 // Empties the table of the plan kind, the comments and the excess record, then reads
 // planPath. Returns false when the file cannot be opened (the model then stays empty). A plan

@@ -206,8 +206,10 @@
 #define IDS_EXCESS_LINE_LENGTH 204
 #define IDS_EXCESS_LINE_NOT_KEPT 205
 
-// Main window (210-219): a command that needs a current plan finds none
+// Main window (210-219): a command that needs a current plan finds none; ztalarm.ini refuses a
+// setting
 #define IDS_NO_CURRENT_PLAN 210
+#define IDS_SETTINGS_NOT_WRITTEN 211
 
 // Plan selection and creation (220-229)
 #define IDS_NEW_PLAN_EXISTS 220

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 class Dialog {
 public:
   explicit Dialog(UINT templateId, HWND parent = nullptr);
@@ -21,6 +23,16 @@ public:
 
   HWND GetSafeHwnd() const { return m_hWnd; }
   HWND GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
+  // Shows or hides, enables or disables, or sets the text of control `id`.
+  void ShowItem(int id, bool visible) const {
+    ShowWindow(GetDlgItem(id), visible ? SW_SHOW : SW_HIDE);
+  }
+  void EnableItem(int id, bool enabled) const {
+    EnableWindow(GetDlgItem(id), enabled ? TRUE : FALSE);
+  }
+  void SetItemText(int id, const std::string& text) const {
+    SetDlgItemTextA(m_hWnd, id, text.c_str());
+  }
   UINT TemplateId() const { return m_templateId; }
 
 protected:

@@ -19,6 +19,17 @@ std::string ProfilePath(const char* fileName) {
   return profileDirectory + "\\" + fileName;
 }
 
+std::string ProfileLocation(const char* fileName) {
+  std::string path = ProfilePath(fileName);
+  if (path.find_first_of("\\/:") != std::string::npos)
+    return path;
+  char folder[MAX_PATH] = "";
+  UINT length = GetWindowsDirectoryA(folder, sizeof folder);
+  if (length == 0 || length >= sizeof folder)
+    return path;
+  return std::string(folder) + "\\" + path;
+}
+
 std::string ReadProfileText(const char* fileName, const char* section, const char* key,
                             const char* defaultValue, unsigned bufferSize) {
   if (bufferSize == 0)

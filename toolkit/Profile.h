@@ -8,6 +8,8 @@ void SetProfileDirectory(const std::string& directory);
 
 // The name handed to the platform for profile file `fileName`.
 std::string ProfilePath(const char* fileName);
+// Where the platform keeps profile file `fileName`: a bare name lies in the Windows folder.
+std::string ProfileLocation(const char* fileName);
 
 // The value of `key`, or `defaultValue`, cut to `bufferSize` - 1 characters as the platform does.
 std::string ReadProfileText(const char* fileName, const char* section, const char* key,
