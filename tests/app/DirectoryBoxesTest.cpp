@@ -26,15 +26,13 @@ protected:
     AppFixture::TearDown();
   }
 
-  // Opens the main window, loads both directories into it and returns the rows of both
+  // Opens the main window, whose opening loads both directories, and takes the rows of both
   // boxes as they show them (sorted).
   void Load() {
     CSchedulerDlg window;
     DialogScript script(10000);
     script.Then([&] { return window.GetSafeHwnd() && IsWindowVisible(window.GetSafeHwnd()); });
     script.Do([&] {
-      window.LoadAlarmGroups();
-      window.LoadAlarmKeys();
       groupRows = Rows(window.m_groupCombo);
       keyRows = Rows(window.m_keyCombo);
       PostMessageA(window.GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
@@ -52,9 +50,7 @@ protected:
   }
 
   void UseTables(const std::string& vm001Path) {
-    WriteProfile("ztaconf.ini", "Config", "GroupDataBase",
-                 WindowsPath(work.File("ztgroups.dbf")).c_str());
-    WriteProfile("ztaconf.ini", "Config", "Vm001Path", vm001Path.c_str());
+    AppFixture::UseTables(WindowsPath(work.File("ztgroups.dbf")), vm001Path);
   }
 
   ScriptedPresenter boxes;

@@ -81,11 +81,12 @@ TEST_F(MainWindow, OpeningReadsTheAlarmSettingsAndSetsUpTheControls) {
           EXPECT_EQ(upper, 9999);
           EXPECT_EQ(window.m_defaultMailbox, 10);
           EXPECT_EQ(ItemText(w, IDC_DEFAULT_MAILBOX_EDIT), "10");
-          // Radio groups start with none chosen.
-          for (int id :
-               {IDC_START_GROUP_RADIO, IDC_START_KEY_RADIO, IDC_START_OFFSET_RADIO, IDC_TEXT_RADIO,
-                IDC_MAILBOX_RADIO, IDC_USE_DEFAULT_RADIO, IDC_CHECK_WEEKPLAN_RADIO})
+          // Without a plan no start kind and no hand-over is chosen; the panel of a plain
+          // plan chooses "Text".
+          for (int id : {IDC_START_GROUP_RADIO, IDC_START_KEY_RADIO, IDC_START_OFFSET_RADIO,
+                         IDC_MAILBOX_RADIO, IDC_USE_DEFAULT_RADIO, IDC_CHECK_WEEKPLAN_RADIO})
             EXPECT_EQ(IsDlgButtonChecked(w, id), BST_UNCHECKED) << id;
+          EXPECT_EQ(IsDlgButtonChecked(w, IDC_TEXT_RADIO), BST_CHECKED);
           return true;
         }});
   }
@@ -93,17 +94,20 @@ TEST_F(MainWindow, OpeningReadsTheAlarmSettingsAndSetsUpTheControls) {
 
 TEST_F(MainWindow, ExchangeFollowsTheGroupOrderOfTheLayout) {
   CSchedulerDlg window;
-  window.m_startMode = 2; // the offset radio, third in its group although its id is between
-  window.m_actionType = 1;
-  window.m_checkWeekplan = 1;
-  window.m_defaultText = "Night service";
   Run(window, {[&](HWND w) {
+                 window.m_startMode = 2;  // the offset radio, third in its group although its id
+                 window.m_actionType = 1; // lies between the other two
+                 window.m_checkWeekplan = 1;
+                 window.m_defaultText = "Night service";
+                 EXPECT_TRUE(window.UpdateData(false));
                  EXPECT_EQ(IsDlgButtonChecked(w, IDC_START_OFFSET_RADIO), BST_CHECKED);
                  EXPECT_EQ(IsDlgButtonChecked(w, IDC_START_KEY_RADIO), BST_UNCHECKED);
                  EXPECT_EQ(IsDlgButtonChecked(w, IDC_MAILBOX_RADIO), BST_CHECKED);
                  EXPECT_EQ(IsDlgButtonChecked(w, IDC_CHECK_WEEKPLAN_RADIO), BST_CHECKED);
                  EXPECT_EQ(ItemText(w, IDC_DEFAULT_TEXT_EDIT), "Night service");
-                 Click(w, IDC_START_KEY_RADIO);
+                 // Checked without a click, which would run the start kind's command.
+                 CheckDlgButton(w, IDC_START_OFFSET_RADIO, BST_UNCHECKED);
+                 CheckDlgButton(w, IDC_START_KEY_RADIO, BST_CHECKED);
                  SetItemText(w, IDC_DEFAULT_MAILBOX_EDIT, "4711");
                  return true;
                },

@@ -13,6 +13,7 @@
 #include "tests/testing/ScriptedPresenter.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -371,6 +372,27 @@ bool Contains(const std::vector<std::string>& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+// A folder without plans opens with no current plan, and the overview says so.
+TEST_F(PlanSelection, OverviewWithoutAPlanSaysSo) {
+  ASSERT_EQ(0, std::remove(work.File("a.ztw").c_str()));
+  ASSERT_EQ(0, std::remove(work.File("b.zth").c_str()));
+  HWND overview = nullptr;
+  Run({[](CSchedulerDlg& w) {
+         PostMessageA(w.GetSafeHwnd(), WM_SYSCOMMAND, IDM_OVERVIEW, 0);
+         return true;
+       },
+       [&](CSchedulerDlg&) {
+         overview = planOverview.GetSafeHwnd();
+         if (!overview || !IsWindowVisible(overview))
+           return false;
+         EXPECT_EQ(WindowText(overview), "Plan overview");
+         EXPECT_TRUE(Contains(SceneTexts(planOverview.CurrentScene()),
+                              "No plan is chosen. Please create or choose a plan first."));
+         SendMessageA(overview, WM_KEYDOWN, VK_ESCAPE, 0);
+         return true;
+       }});
+}
+
 TEST_F(PlanSelection, OverviewFromTheSystemMenuFollowsTheCurrentPlanAndClosesOnEscape) {
   HWND overview = nullptr;
   Run({[](CSchedulerDlg& w) {
@@ -378,7 +400,6 @@ TEST_F(PlanSelection, OverviewFromTheSystemMenuFollowsTheCurrentPlanAndClosesOnE
          char text[64] = "";
          GetMenuStringA(menu, IDM_OVERVIEW, text, sizeof text, MF_BYCOMMAND);
          EXPECT_STREQ(text, "Plan overview...");
-         // Without a current plan the overview says so.
          PostMessageA(w.GetSafeHwnd(), WM_SYSCOMMAND, IDM_OVERVIEW, 0);
          return true;
        },
@@ -387,13 +408,7 @@ TEST_F(PlanSelection, OverviewFromTheSystemMenuFollowsTheCurrentPlanAndClosesOnE
          if (!overview || !IsWindowVisible(overview))
            return false;
          EXPECT_EQ(GetWindow(overview, GW_OWNER), w.GetSafeHwnd());
-         EXPECT_EQ(WindowText(overview), "Plan overview");
-         EXPECT_TRUE(Contains(SceneTexts(planOverview.CurrentScene()),
-                              "No plan is chosen. Please create or choose a plan first."));
-         return true;
-       },
-       ChooseWeekPlan,
-       [&](CSchedulerDlg&) {
+         // The plan the opening made current.
          EXPECT_EQ(WindowText(overview), "Plan overview - a.ztw");
          const Scene& scene = planOverview.CurrentScene();
          EXPECT_EQ(EntryLabels(scene), (std::vector<std::string>{"a", "b"}));

@@ -50,6 +50,10 @@ protected:
   // Group 25 "Fire brigade" and key 1234 "Boiler room", each closed by the special entries,
   // in the directories and in their selectors.
   static void FillDirectories(CSchedulerDlg& w, bool withGroup25 = true) {
+    // In place of what the opening read from the fixture's tables.
+    ResetDirectories();
+    w.m_groupCombo.ResetContent();
+    w.m_keyCombo.ResetContent();
     int groups = 0;
     if (withGroup25)
       alarmGroups[groups++] = {25, "Fire brigade"};

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace {
 
 PROCESS_INFORMATION Launch(const std::string& exe, const std::string& folder,
@@ -84,6 +86,20 @@ TEST(SecondStart, FindsTheFirstWindowBringsItForwardAndEnds) {
   ProcessWindow search = {first.dwProcessId, nullptr};
   EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
   ASSERT_NE(search.window, nullptr);
+  // This prefix has no mailbox table: the opening says so before the window shows.
+  char boxCaption[64] = "";
+  GetWindowTextA(search.window, boxCaption, sizeof boxCaption);
+  if (std::string(boxCaption) == "Error !") {
+    PostMessageA(GetDlgItem(search.window, IDOK), BM_CLICK, 0, 0);
+    HWND box = search.window;
+    DWORD start = GetTickCount();
+    do {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+      search.window = nullptr;
+      EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
+    } while ((!search.window || search.window == box) && GetTickCount() - start < 20000);
+    ASSERT_NE(search.window, nullptr);
+  }
   char title[128] = "";
   GetWindowTextA(search.window, title, sizeof title);
   EXPECT_STREQ(title, "Quorvane Scheduler");

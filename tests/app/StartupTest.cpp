@@ -56,6 +56,11 @@ TEST_F(Startup, PlanModesNameThePlansOfTheMainWindow) {
     ResetSchedulerValues();
     ResetPlanModel();
     ScriptedPresenter boxes;
+    // The named plans exist, so that the opening neither asks nor offers to create them.
+    for (const char* plan : {c.weekPlan, c.schedulePlan}) {
+      if (c.planMode > 0 && !c.refusal && *plan)
+        work.Write(plan, "");
+    }
     bool opened = Start(c.arguments);
     EXPECT_EQ(planMode, c.planMode);
     if (c.refusal) {
@@ -80,6 +85,10 @@ TEST_F(Startup, PlanModesNameThePlansOfTheMainWindow) {
     EXPECT_STREQ(startSchedulePlan, c.schedulePlan);
     EXPECT_STREQ(startWeekPlan, c.weekPlan);
     EXPECT_EQ(weekPlanActive, c.planMode && *c.weekPlan ? 1 : 0);
+    for (const char* plan : {c.weekPlan, c.schedulePlan}) {
+      if (*plan)
+        DeleteFileA(plan);
+    }
   }
   // The refusal texts differ from each other and name their limits.
   EXPECT_NE(LoadText(IDS_PREFIX_NAME_TOO_LONG).find("11"), std::string::npos);

@@ -28,12 +28,14 @@ DEFAULTS = {
     "ztaconf.ini": {("Config", "groupdatabase"): r"\db1\ztgroups.dbf",
                     ("Config", "vm001path"): r"\db1"},
 }
+# Where the operator's telephone system keeps its group and mailbox tables.
+TABLES = r"C:\Tel"
 # What an operator has made of the settings: odd bytes, LF ends, no final line end.
 OPERATOR_SETTINGS = {
     "zarozev.ini": b"[Config]\nDefaultLanguage=DT\n; kept by hand \xe9\xe8",
     "ztalarm.ini": b"[ztasched]\r\nAddOffsetIfNight=250\r\nWeekTyp=offset\r\n\r\n[config]\r\n"
                    b"FirstAlarmKey=20\r\nLastAlarmKey=30\r\n",
-    "ztaconf.ini": b"[Config]\r\nGroupDataBase=D:\\Tel\\ztgroups.dbf\r\nVm001Path=D:\\Tel",
+    "ztaconf.ini": b"[Config]\r\nGroupDataBase=C:\\Tel\\ztgroups.dbf\r\nVm001Path=C:\\Tel",
 }
 
 failures = []
@@ -165,8 +167,8 @@ def probe_lines(output):
 
 def main():
     parser = argparse.ArgumentParser()
-    for name in ("setup", "archive", "probe", "bin", "demo", "tools", "work", "version",
-                 "publisher", "title"):
+    for name in ("setup", "archive", "probe", "bin", "demo", "tools", "tables", "work",
+                 "version", "publisher", "title"):
         parser.add_argument("--" + name, required=True)
     a = parser.parse_args()
 
@@ -268,7 +270,12 @@ def run(a, prefix):
           folder_bytes(plans) == plans_before, "a refused setup changes nothing")
 
     # 3. The program, started from the Start-menu shortcut in the shortcut's folder, shows its
-    # window in the operator's language.
+    # window in the operator's language. The telephone system's tables, which the operator's
+    # ztaconf.ini names, are in place as on a working system.
+    tables = prefix.unix(TABLES)
+    os.makedirs(tables, exist_ok=True)
+    code, out = prefix.wine(a.tables, TABLES)
+    check(code == 0, "the telephone system's tables in %s: %s" % (TABLES, out.strip()))
     link = "C:\\" + os.path.relpath(start_menu[0], prefix.unix("C:\\")).replace("/", "\\")
     code, out = prefix.wine(a.probe, "start", link)
     shown = probe_lines(out)
