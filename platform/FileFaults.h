@@ -1,9 +1,10 @@
-// FileFaults.h - a switch for tests that makes one call of the file layer fail with a chosen
-// system error, so that every writer can be shown to survive a failure at every step.
+// FileFaults.h - a switch for tests that makes the nth call of the file layer fail with a
+// chosen system error, so that every writer can be shown to survive a failure at every step.
 //
-// Off unless a test arms it; the file layer then only checks one counter per call. The calls
-// counted: File::Open, Create, ReadAt, WriteAt, Size, Truncate, Flush, TryLock, Unlock, and
-// RemoveFile and MoveFileOver. The questions FileExists and FileMarkedReadOnly are not counted.
+// Off unless a test arms it; the file layer then only checks one flag per call. A test arms it
+// while no other thread uses files: the state is not guarded. The calls counted: File::Open,
+// Create, ReadAt, WriteAt, Size, Truncate, Flush, TryLock, Unlock, and RemoveFile and
+// MoveFileOver. The questions FileExists and FileMarkedReadOnly are not counted.
 #pragma once
 
 namespace zt {
