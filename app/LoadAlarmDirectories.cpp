@@ -13,9 +13,17 @@ namespace {
 // Room the settings had in the telephone system's own buffers.
 constexpr unsigned kSettingRoom = 80;
 
+// Fills a selector without redrawing it after every row: a mailbox table can name a thousand
+// alarm keys and more.
 class ComboRows : public DirectoryRows {
 public:
-  explicit ComboRows(const ComboBox& combo) : m_combo(combo) {}
+  explicit ComboRows(const ComboBox& combo) : m_combo(combo) { m_combo.Send(WM_SETREDRAW, FALSE); }
+  ~ComboRows() override {
+    m_combo.Send(WM_SETREDRAW, TRUE);
+    InvalidateRect(m_combo.GetSafeHwnd(), nullptr, TRUE);
+  }
+  ComboRows(const ComboRows&) = delete;
+  ComboRows& operator=(const ComboRows&) = delete;
   void AddRow(const char* text) override { m_combo.AddString(text); }
 
 private:
