@@ -4,8 +4,9 @@
 //   bench_opening --noop   (ends at once: the floor of a process start)
 #include "resources/resource.h"
 
-#include <commctrl.h>
 #include <windows.h>
+// after windows.h, which it builds on
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
