@@ -85,6 +85,7 @@ std::string PlanExcessText(const char* plan, const PlanExcess& excess, bool week
       {&PlanExcess::actionLength, IDS_EXCESS_ACTION_LENGTH},
       {&PlanExcess::lineLength, IDS_EXCESS_LINE_LENGTH},
       {&PlanExcess::lineNotKept, IDS_EXCESS_LINE_NOT_KEPT},
+      {&PlanExcess::unreadable, IDS_EXCESS_UNREADABLE},
   };
   std::string list;
   for (const Item& item : items) {

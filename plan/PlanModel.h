@@ -59,9 +59,11 @@ struct PlanExcess {
   int actionLength;  // an action of 80 characters or more
   int lineLength;    // a line of kLineLimit characters or more (besides its line end)
   int lineNotKept;   // a line that a write would drop or change
+  int unreadable;    // the file is there but could not be read: 1
 
   bool Any() const {
-    return commentCount || commentLength || entryCount || actionLength || lineLength || lineNotKept;
+    return commentCount || commentLength || entryCount || actionLength || lineLength ||
+           lineNotKept || unreadable;
   }
   // Notes the first line of a reason.
   static void Mark(int& reason, int line) {

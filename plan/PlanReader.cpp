@@ -498,9 +498,13 @@ bool LoadPlanFile(PlanModel& model, bool weekPlan, const ReadSettings& settings,
 
 bool LoadPlanBytes(PlanModel& model, bool weekPlan, bool opened, const std::string& text,
                    const ReadSettings& settings, PlanReadSink& sink) {
-  if (opened)
+  if (opened) {
     LoadPlanText(model, weekPlan, text, settings, sink);
-  else
-    ClearForLoad(model, weekPlan); // a file that cannot be opened leaves the model empty
-  return opened;
+    return true;
+  }
+  ClearForLoad(model, weekPlan); // a file that cannot be opened leaves the model empty
+  // A plan that is there but cannot be read is not written over with the empty model.
+  if (zt::FileExists(model.planPath))
+    PlanExcess::Mark(model.excess.unreadable, 1);
+  return false;
 }

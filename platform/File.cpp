@@ -29,13 +29,18 @@ bool ReadWholeFile(const char* path, std::string& text) {
   File file;
   if (!file.Open(path, File::Mode::Read))
     return false;
-  // Read to the end as it is found, whatever size was announced; a failed read ends the text.
+  // Read to the end as it is found, whatever size was announced. A failed read fails the whole:
+  // part of a plan must never pass for all of it.
   char chunk[16384];
   std::uint64_t offset = 0;
   std::int64_t n;
   while ((n = file.ReadAt(offset, chunk, sizeof chunk)) > 0) {
     text.append(chunk, static_cast<std::size_t>(n));
     offset += static_cast<std::uint64_t>(n);
+  }
+  if (n < 0) {
+    text.clear();
+    return false;
   }
   return true;
 }

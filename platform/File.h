@@ -53,7 +53,7 @@ bool RemoveFile(const char* path, int* error = nullptr);
 // writes it through. Retries briefly while another process holds the target open.
 bool MoveFileOver(const char* source, const char* target, int* error = nullptr);
 // The whole file's bytes, read in chunks up to the end as it is found (not the size announced
-// at opening); false when it cannot be opened (text is then empty).
+// at opening); false when it cannot be opened or a read fails (text is then empty).
 bool ReadWholeFile(const char* path, std::string& text);
 // The system's code for a refused access (EACCES, ERROR_ACCESS_DENIED).
 int AccessDeniedError();

@@ -210,6 +210,7 @@
 // setting
 #define IDS_NO_CURRENT_PLAN 210
 #define IDS_SETTINGS_NOT_WRITTEN 211
+#define IDS_EXCESS_UNREADABLE 212
 
 // Plan selection and creation (220-229)
 #define IDS_NEW_PLAN_EXISTS 220

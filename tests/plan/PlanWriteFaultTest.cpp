@@ -215,4 +215,29 @@ INSTANTIATE_TEST_SUITE_P(Operations, PlanWriteFaultTest, ::testing::ValuesIn(kOp
                            return std::string(info.param.name);
                          });
 
+// A plan that is there but cannot be read (a read fails at any chunk) loads empty and
+// read-only: a write must not put the empty model over it. A missing plan stays writable.
+TEST(PlanReadFault, APlanThatCannotBeReadIsNotWrittenOver) {
+  ScratchFolder folder;
+  const std::string old = kStartingPlans[0].text;
+  WriteBytes("office.ztw", old);
+  for (unsigned long nth : {1ul, 2ul}) { // the open, the first read
+    SCOPED_TRACE(nth);
+    auto model = std::make_unique<PlanModel>();
+    CopyText(model->planPath, "office.ztw");
+    RecordingSink sink;
+    zt::ArmFileFault(nth, zt::FileFault::IoError);
+    EXPECT_FALSE(LoadPlanFile(*model, true, SettingsFor(-1), sink));
+    zt::DisarmFileFault();
+    EXPECT_EQ(1, model->excess.unreadable);
+    EXPECT_EQ(-1, model->weekEntries[1].day); // nothing of the plan passes for all of it
+    PlanWriteResult result = WritePlanFile(*model, EnglishTexts());
+    EXPECT_EQ(PlanWriteResult::Failure::ReadOnlyPlan, result.failure);
+    EXPECT_EQ(old, ReadBytes("office.ztw"));
+  }
+  std::unique_ptr<PlanModel> fresh = Loaded("absent.ztw", true);
+  EXPECT_EQ(0, fresh->excess.unreadable);
+  EXPECT_FALSE(fresh->excess.Any());
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // FileTest.cpp - the file layer's contract, run against the POSIX and the Win32 back end alike.
 #include "platform/File.h"
+#include "platform/FileFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,12 @@ TEST(PlatformFile, ReadWholeFileGivesEveryByte) {
   EXPECT_TRUE(zt::ReadWholeFile(file.c_str(), text));
   EXPECT_EQ(text, bytes);
   EXPECT_FALSE(zt::ReadWholeFile("zt_no_such_file.tmp", text));
+  EXPECT_TRUE(text.empty());
+  // A read that fails after the first chunk fails the whole: no part passes for all of it.
+  text = "left over";
+  zt::ArmFileFault(3, zt::FileFault::IoError); // the open, the first chunk, the second
+  EXPECT_FALSE(zt::ReadWholeFile(file.c_str(), text));
+  zt::DisarmFileFault();
   EXPECT_TRUE(text.empty());
 }
 
