@@ -6,22 +6,13 @@
 #include "app/SchedulerValues.h"
 #include "plan/NewPlanName.h"
 #include "plan/PlanModel.h"
+#include "platform/File.h"
 #include "platform/TextTools.h"
 #include "resources/resource.h"
 #include "toolkit/MessageBoxes.h"
 #include "toolkit/Text.h"
 
 #include <string>
-
-namespace {
-
-// Letter case is ignored by the file system; a folder of that name is not a plan to replace.
-bool PlanFileExists(const std::string& name) {
-  DWORD attributes = GetFileAttributesA(name.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-} // namespace
 
 CNewPlanDlg::CNewPlanDlg(UINT templateId, HWND parent, int weekPlan, unsigned emptyNameId)
     : Dialog(templateId, parent), m_weekPlan(weekPlan), m_emptyNameId(emptyNameId) {}
@@ -48,8 +39,9 @@ void CNewPlanDlg::OnOK() {
   case NewPlanNameCheck::Ok:
     break;
   }
-  // A new plan over an existing one would lose its entries without a word.
-  if (PlanFileExists(fileName) &&
+  // A new plan over an existing one would lose its entries without a word. Letter case is
+  // ignored by the file system; a folder of that name is not a plan to replace.
+  if (zt::FileExists(fileName.c_str()) &&
       !AskYesNo(FormatText(IDS_NEW_PLAN_EXISTS, fileName), confirmCaption, true))
     return;
   char previous[kPlanPathSize];

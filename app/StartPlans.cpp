@@ -1,12 +1,11 @@
 // StartPlans.cpp - the opening's plans named at start-up: which files exist, the offer to
 // create the missing ones, and which of the two becomes current.
-#include <windows.h>
-
 #include "app/CCreatePlanDlg.h"
 #include "app/CSchedulerDlg.h"
 #include "app/PlanMessages.h"
 #include "app/SchedulerValues.h"
 #include "plan/PlanModel.h"
+#include "platform/File.h"
 #include "platform/TextTools.h"
 #include "resources/resource.h"
 #include "toolkit/MessageBoxes.h"
@@ -14,12 +13,9 @@
 
 namespace {
 
-// Plain names, relative to the working directory.
+// Plain names, relative to the working directory; a folder of that name is no plan.
 bool PlanExists(const char* name) {
-  if (name[0] == '\0')
-    return false;
-  const DWORD attributes = GetFileAttributesA(name);
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+  return name[0] != '\0' && zt::FileExists(name);
 }
 
 // Asks whether to create the missing plan `name` and creates it on Yes; true when asked and
