@@ -13,6 +13,8 @@
 #include "app/SchedulerValues.h"
 #include "editing/EditingState.h"
 #include "plan/PlanModel.h"
+#include "plan/ScheduleOrder.h"
+#include "plan/WeekOrder.h"
 #include "platform/TextTools.h"
 #include "resources/resource.h"
 #include "tests/editing/EditingFixture.h"
@@ -485,8 +487,9 @@ TEST_F(EntryCommands, AddToAFullPlanWarnsAndOpensNothing) {
     std::string head, entry;
     int capacity;
   } cases[] = {
-      {"desk.ztw", Lines({0}), "2 , 10:00 - 11:00 , e;\r\n", 49},
-      {"office.zth", OfficeLines({0}), "01.01.2030 , 10:00 - 01.01.2030 , 11:00 , e;\r\n", 99},
+      {"desk.ztw", Lines({0}), "2 , 10:00 - 11:00 , e;\r\n", WeekSlots::kCapacity},
+      {"office.zth", OfficeLines({0}), "01.01.2030 , 10:00 - 01.01.2030 , 11:00 , e;\r\n",
+       ScheduleSlots::kCapacity},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.plan);

@@ -587,8 +587,9 @@ TEST_F(ScheduleDialog, AFullPlanAndAMailboxWithoutANumberStoreNothing) {
     const char* mailbox; // typed into the number field
     std::string message;
   } cases[] = {
-      {"full", kActionText, 99, "10", "The plan is full: it holds at most 99 entries."},
-      {"full mailbox plan", kActionMailbox, 99, "10",
+      {"full", kActionText, ScheduleSlots::kCapacity, "10",
+       "The plan is full: it holds at most 99 entries."},
+      {"full mailbox plan", kActionMailbox, ScheduleSlots::kCapacity, "10",
        "The plan is full: it holds at most 99 entries."},
       {"mailbox empty", kActionMailbox, 0, "", "Please enter an integer."},
       {"mailbox not a number", kActionMailbox, 0, "12a", "Please enter an integer."},
@@ -625,8 +626,8 @@ TEST_F(ScheduleDialog, AFullPlanAndAMailboxWithoutANumberStoreNothing) {
         EXPECT_EQ(c.entries ? "01.01." + y : "", std::string(scheduleEntries[1].beginDate)) << mode;
       }
     }
-    if (c.entries == 99) {
-      EXPECT_STREQ("x", scheduleEntries[99].action);
+    if (c.entries == ScheduleSlots::kCapacity) {
+      EXPECT_STREQ("x", scheduleEntries[ScheduleSlots::kCapacity].action);
     }
   }
 }
