@@ -16,10 +16,7 @@ namespace {
 constexpr int kYearsListed = 30;
 
 std::vector<std::string> MonthNames() {
-  std::vector<std::string> names;
-  for (unsigned id = IDS_JANUARY; id <= IDS_DECEMBER; ++id)
-    names.push_back(LoadText(id));
-  return names;
+  return LoadTexts(IDS_JANUARY, IDS_DECEMBER);
 }
 
 unsigned ProblemMessage(ScheduleEntryProblem problem) {

@@ -16,10 +16,7 @@
 namespace {
 
 std::vector<std::string> WeekdayNames() {
-  std::vector<std::string> names;
-  for (unsigned id = IDS_MONDAY; id <= IDS_SUNDAY; ++id)
-    names.push_back(LoadText(id));
-  return names;
+  return LoadTexts(IDS_MONDAY, IDS_SUNDAY);
 }
 
 unsigned ProblemText(WeekEntryProblem problem) {

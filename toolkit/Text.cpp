@@ -18,6 +18,13 @@ std::string LoadText(unsigned id) {
   }
 }
 
+std::vector<std::string> LoadTexts(unsigned first, unsigned last) {
+  std::vector<std::string> texts;
+  for (unsigned id = first; id <= last; ++id)
+    texts.push_back(LoadText(id));
+  return texts;
+}
+
 std::string ReplaceArgument(const std::string& text, const std::string& arg) {
   std::string result;
   size_t from = 0;
