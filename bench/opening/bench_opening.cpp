@@ -3,6 +3,7 @@
 //   bench_opening ZTSCHED.EXE PLAN [REPEATS]
 //   bench_opening --noop   (ends at once: the floor of a process start)
 #include "resources/resource.h"
+#include "tests/testing/ProcessWindow.h"
 
 #include <windows.h>
 // after windows.h, which it builds on
@@ -27,20 +28,9 @@ double Now() {
   return static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-struct Search {
-  DWORD process;
-  HWND found;
-};
-
-BOOL CALLBACK FindShownWindow(HWND window, LPARAM data) {
-  Search& search = *reinterpret_cast<Search*>(data);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner == search.process && IsWindowVisible(window) && GetDlgItem(window, IDC_ENTRY_LIST)) {
-    search.found = window;
-    return FALSE;
-  }
-  return TRUE;
+// The main window: the one with the entry list (a message box may come first).
+bool IsMainWindow(HWND window) {
+  return GetDlgItem(window, IDC_ENTRY_LIST) != nullptr;
 }
 
 bool Start(const std::string& commandLine, PROCESS_INFORMATION& process) {
@@ -63,16 +53,15 @@ bool OpenOnce(const std::string& commandLine, Opening& opening) {
   double start = Now();
   if (!Start(commandLine, process))
     return false;
-  Search search = {process.dwProcessId, nullptr};
+  HWND window = nullptr;
   bool listed = false;
   while (Now() - start < 60) {
-    if (!search.found) {
-      EnumWindows(FindShownWindow, reinterpret_cast<LPARAM>(&search));
-      if (search.found)
+    if (!window) {
+      window = testing_windows::FindProcessWindow(process.dwProcessId, IsMainWindow);
+      if (window)
         opening.shown = Now() - start;
     }
-    if (search.found &&
-        SendMessageA(GetDlgItem(search.found, IDC_ENTRY_LIST), LVM_GETITEMCOUNT, 0, 0) > 0) {
+    if (window && SendMessageA(GetDlgItem(window, IDC_ENTRY_LIST), LVM_GETITEMCOUNT, 0, 0) > 0) {
       opening.listed = Now() - start;
       listed = true;
       break;

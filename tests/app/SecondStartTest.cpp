@@ -1,12 +1,15 @@
 // SecondStartTest.cpp - the real ztsched.exe: a second start finds the first one's window,
 // brings it to the front and ends with status 0; a refused argument is named in a warning.
 #include "tests/app/AppFixture.h"
+#include "tests/testing/ProcessWindow.h"
 
 #include <windows.h>
 
 #include <string>
 
 namespace {
+
+using testing_windows::FindProcessWindow;
 
 PROCESS_INFORMATION Launch(const std::string& exe, const std::string& folder,
                            const std::string& arguments = "") {
@@ -18,21 +21,6 @@ PROCESS_INFORMATION Launch(const std::string& exe, const std::string& folder,
                              folder.c_str(), &startup, &process))
       << exe << ": " << GetLastError();
   return process;
-}
-
-struct ProcessWindow {
-  DWORD processId;
-  HWND window;
-};
-
-BOOL CALLBACK FindProcessWindow(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<ProcessWindow*>(data);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner != search->processId || !IsWindowVisible(window))
-    return TRUE;
-  search->window = window;
-  return FALSE;
 }
 
 // Handles this thread's messages while it waits: the hand-over deactivates a window of this
@@ -83,25 +71,23 @@ TEST(SecondStart, FindsTheFirstWindowBringsItForwardAndEnds) {
   ASSERT_NE(first.hProcess, nullptr);
   // Idle once its modal loop waits for input, so its window exists.
   ASSERT_EQ(WaitForInputIdle(first.hProcess, 20000), 0u);
-  ProcessWindow search = {first.dwProcessId, nullptr};
-  EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
-  ASSERT_NE(search.window, nullptr);
+  HWND window = FindProcessWindow(first.dwProcessId);
+  ASSERT_NE(window, nullptr);
   // This prefix has no mailbox table: the opening says so before the window shows.
   char boxCaption[64] = "";
-  GetWindowTextA(search.window, boxCaption, sizeof boxCaption);
+  GetWindowTextA(window, boxCaption, sizeof boxCaption);
   if (std::string(boxCaption) == "Error !") {
-    PostMessageA(GetDlgItem(search.window, IDOK), BM_CLICK, 0, 0);
-    HWND box = search.window;
+    PostMessageA(GetDlgItem(window, IDOK), BM_CLICK, 0, 0);
+    HWND box = window;
     DWORD start = GetTickCount();
     do {
       MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-      search.window = nullptr;
-      EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
-    } while ((!search.window || search.window == box) && GetTickCount() - start < 20000);
-    ASSERT_NE(search.window, nullptr);
+      window = FindProcessWindow(first.dwProcessId);
+    } while ((!window || window == box) && GetTickCount() - start < 20000);
+    ASSERT_NE(window, nullptr);
   }
   char title[128] = "";
-  GetWindowTextA(search.window, title, sizeof title);
+  GetWindowTextA(window, title, sizeof title);
   EXPECT_STREQ(title, "Quorvane Scheduler");
 
   // Another window in front, so that the hand-over shows.
@@ -114,11 +100,11 @@ TEST(SecondStart, FindsTheFirstWindowBringsItForwardAndEnds) {
   ASSERT_NE(second.hProcess, nullptr);
   ASSERT_TRUE(WaitForExit(second.hProcess, 20000));
   EXPECT_EQ(ExitCode(second.hProcess), 0u);
-  EXPECT_EQ(ForegroundBecomes(search.window, 5000), search.window);
+  EXPECT_EQ(ForegroundBecomes(window, 5000), window);
   EXPECT_EQ(WaitForSingleObject(first.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT));
 
   // Exit ends the first one, with status 0 as well.
-  PostMessageA(search.window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
   EXPECT_EQ(WaitForSingleObject(first.hProcess, 20000), WAIT_OBJECT_0);
   EXPECT_EQ(ExitCode(first.hProcess), 0u);
   if (WaitForSingleObject(first.hProcess, 0) != WAIT_OBJECT_0)
@@ -144,15 +130,14 @@ TEST(SecondStart, RefusedArgumentOfTheRealProgramIsNamedInAWarning) {
   ASSERT_NE(program.hProcess, nullptr);
   // The box is the program's only window: idle means it is up.
   ASSERT_EQ(WaitForInputIdle(program.hProcess, 20000), 0u);
-  ProcessWindow search = {program.dwProcessId, nullptr};
-  EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
-  ASSERT_NE(search.window, nullptr);
+  HWND window = FindProcessWindow(program.dwProcessId);
+  ASSERT_NE(window, nullptr);
   char caption[64] = "";
-  GetWindowTextA(search.window, caption, sizeof caption);
+  GetWindowTextA(window, caption, sizeof caption);
   EXPECT_STREQ(caption, "Error !");
-  EXPECT_EQ(OtherProcessText(search.window, 0xFFFF),
+  EXPECT_EQ(OtherProcessText(window, 0xFFFF),
             "The plan name abcdefghijklmnopqrstuvwxyz is too long (at most 15 characters) !");
-  PostMessageA(GetDlgItem(search.window, IDOK), BM_CLICK, 0, 0);
+  PostMessageA(GetDlgItem(window, IDOK), BM_CLICK, 0, 0);
   EXPECT_EQ(WaitForSingleObject(program.hProcess, 20000), WAIT_OBJECT_0);
   EXPECT_EQ(ExitCode(program.hProcess), 0u);
   if (WaitForSingleObject(program.hProcess, 0) != WAIT_OBJECT_0)

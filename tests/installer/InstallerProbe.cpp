@@ -11,33 +11,17 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/testing/ProcessWindow.h"
+
 namespace {
 
 const DWORD kStartTimeoutMs = 60000;
 
-struct WindowSearch {
-  DWORD processId;
-  HWND found;
-};
-
-BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
-  auto* search = reinterpret_cast<WindowSearch*>(param);
-  DWORD processId = 0;
-  GetWindowThreadProcessId(window, &processId);
-  if (processId == search->processId && IsWindowVisible(window) &&
-      GetWindow(window, GW_OWNER) == nullptr) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 // The program's main window: its only visible top-level window without an owner. Its title
 // depends on the language, so the process tells which it is.
 HWND FindProgramWindow(DWORD processId) {
-  WindowSearch search = {processId, nullptr};
-  EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return testing_windows::FindProcessWindow(
+      processId, [](HWND window) { return GetWindow(window, GW_OWNER) == nullptr; });
 }
 
 // Reads the shortcut through the shell's own link object and starts its target in its "Start
